@@ -1,0 +1,66 @@
+#include "shell/core/convert.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace qs {
+
+double Val(QStringView text) {
+    std::string s; // the number's characters in C syntax, blanks dropped
+    enum { Sign, Int, Frac, ExpSign, ExpDigits } state = Sign;
+    bool digits = false;
+    bool expDigits = false;
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == u' ' || c == u'\t' || c == u'\n')
+            continue;
+        const bool isDigit = c >= u'0' && c <= u'9';
+        if (state == Sign && (c == u'+' || c == u'-')) {
+            s += char(c);
+            state = Int;
+        } else if ((state == Sign || state == Int || state == Frac) && isDigit) {
+            s += char(c);
+            digits = true;
+            if (state == Sign)
+                state = Int;
+        } else if ((state == Sign || state == Int) && c == u'.') {
+            s += '.';
+            state = Frac;
+        } else if ((state == Int || state == Frac || state == Sign) && digits &&
+                   (c == u'e' || c == u'E' || c == u'd' || c == u'D')) {
+            s += 'e';
+            state = ExpSign;
+        } else if (state == ExpSign && (c == u'+' || c == u'-')) {
+            s += char(c);
+            state = ExpDigits;
+        } else if ((state == ExpSign || state == ExpDigits) && isDigit) {
+            s += char(c);
+            expDigits = true;
+            state = ExpDigits;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (!expDigits) { // a dangling exponent marker adds nothing
+        const auto e = s.find('e');
+        if (e != std::string::npos)
+            s.erase(e);
+    }
+    return std::strtod(s.c_str(), nullptr);
+}
+
+std::optional<qint16> CInt(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double r = std::nearbyint(value); // default rounding mode: half to even
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<qint16>(r);
+}
+
+QString Str(qint64 value) { return QString::number(value); }
+
+} // namespace qs

@@ -1,0 +1,23 @@
+#pragma once
+// The three number conversions every part of the program uses.
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace qs {
+
+// Numeric value of a text: blanks (space, tab, line feed) are skipped wherever they
+// stand; then an optional sign, digits with at most one ".", and an optional exponent
+// (E or D, optional sign, digits). Reading stops at the first character that cannot
+// continue the number; no digits gives 0. The decimal point is "." in every locale.
+double Val(QStringView text);
+
+// 16-bit integer of a number, rounded half to even (2.5 -> 2, 3.5 -> 4).
+// Empty when the rounded value lies outside -32768..32767 (or is not a number);
+// the caller decides what an overflow does.
+std::optional<qint16> CInt(double value);
+
+// Decimal text of a whole number: "-" for negatives, no blank, no leading zeros.
+QString Str(qint64 value);
+
+} // namespace qs

@@ -1,0 +1,106 @@
+#include "shell/input/keycodes.h"
+
+#include <QKeyEvent>
+
+namespace qs {
+
+static int codeForKey(int key) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key; // 65..90
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return key; // 48..57
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Clear: return 12;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Hangul: return 21;
+    case Qt::Key_Hangul_Hanja: return 25;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    // Shifted digits come back to their digit key.
+    case Qt::Key_ParenRight: return 48;
+    case Qt::Key_Exclam: return 49;
+    case Qt::Key_At: return 50;
+    case Qt::Key_NumberSign: return 51;
+    case Qt::Key_Dollar: return 52;
+    case Qt::Key_Percent: return 53;
+    case Qt::Key_AsciiCircum: return 54;
+    case Qt::Key_Ampersand: return 55;
+    case Qt::Key_Asterisk: return 56;
+    case Qt::Key_ParenLeft: return 57;
+    // OEM keys, US layout, with their shifted symbols.
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
+    default: return 0;
+    }
+}
+
+VKey toVKey(const QKeyEvent& event) {
+    VKey v;
+    const Qt::KeyboardModifiers m = event.modifiers();
+    const bool keypad = m.testFlag(Qt::KeypadModifier);
+    const int key = event.key();
+    if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9)
+        v.code = 96 + (key - Qt::Key_0);
+    else if (keypad && key == Qt::Key_Asterisk)
+        v.code = 106;
+    else if (keypad && key == Qt::Key_Plus)
+        v.code = 107;
+    else if (keypad && key == Qt::Key_Minus)
+        v.code = 109;
+    else if (keypad && key == Qt::Key_Period)
+        v.code = 110;
+    else if (keypad && key == Qt::Key_Slash)
+        v.code = 111;
+    else
+        v.code = codeForKey(key);
+    if (m.testFlag(Qt::ShiftModifier) || key == Qt::Key_Backtab)
+        v.shift |= kShift;
+    if (m.testFlag(Qt::ControlModifier))
+        v.shift |= kCtrl;
+    if (m.testFlag(Qt::AltModifier))
+        v.shift |= kAlt;
+    return v;
+}
+
+} // namespace qs

@@ -1,0 +1,40 @@
+#pragma once
+// Base of the seven exercise pages shown in the main window's client area.
+// The shell creates a page on its first choice and afterwards only hides and shows
+// it; after showing it calls FormActivate, and it calls Deactivate on the page left
+// before the next page's FormActivate runs.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QListWidget;
+
+namespace qs {
+
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    // backgroundName: bitmap resource drawn over the whole page (540 x 340).
+    explicit Page(const QString& backgroundName, QWidget* parent = nullptr);
+
+    // Writes the page's help sentence into lblHelperSay and starts or resumes its work.
+    virtual void FormActivate() = 0;
+    // Another page is being chosen in this one's place.
+    virtual void Deactivate() {}
+
+    // The Key and Sentence pages have a level list: the shell selects the stored level
+    // at start-up (running the list's click handler) and stores mLevel at exit.
+    virtual QListWidget* lstLevel() { return nullptr; }
+    virtual qint16 mLevel() const { return 0; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString background_;
+};
+
+// Creates the page of a mode (0..6) as a child of parent; nullptr for no page.
+using PageFactory = std::function<Page*(int mode, QWidget* parent)>;
+
+} // namespace qs

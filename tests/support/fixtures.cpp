@@ -1,0 +1,43 @@
+#include "tests/support/fixtures.h"
+
+#include "shell/core/mainframe.h"
+#include "shell/core/qstrokemain.h"
+
+#include <QFile>
+
+namespace qs::test {
+
+void ServicesFixture::SetUp() {
+    ASSERT_TRUE(appDir.isValid());
+    ASSERT_TRUE(storeDir.isValid());
+    QStrokeMain::ResetAll();
+    QStrokeMain::AppPath = appDir.path();
+    store = std::make_unique<SettingsStore>(storeDir.filePath(QStringLiteral("QStroke.sqlite3")));
+    saved_ = services();
+    services() = {&clock, &random, &dialogs, &sound, &pause, store.get()};
+    setFrame(&frame);
+}
+
+void ServicesFixture::TearDown() {
+    setFrame(nullptr);
+    services() = saved_;
+    store.reset();
+    QStrokeMain::ResetAll();
+}
+
+QString ServicesFixture::appFile(const QString& name) const { return appDir.filePath(name); }
+
+void ServicesFixture::writeAppFile(const QString& name, const QByteArray& bytes) const {
+    QFile f(appFile(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray ServicesFixture::readAppFile(const QString& name) const {
+    QFile f(appFile(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace qs::test
