@@ -7,7 +7,7 @@
 #include "shell/ui/signin.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -34,7 +34,8 @@ FrmUserInfo::FrmUserInfo(QWidget* parent)
     font.setPointSizeF(9.75);
     setFont(font);
 
-    Frame1 = new QGroupBox(this);
+    Frame1 = new QFrame(this);
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame1->setGeometry(twRect(15, 0, 4635, 2010));
     static constexpr int kRowTops[4] = {180, 630, 1065, 1515};
     for (int n = 1; n <= kUserSlots; ++n) {
@@ -74,6 +75,8 @@ void FrmUserInfo::setSlot(int n, const QString& name) {
         caption = QStringLiteral("&") + Str(n) + QStringLiteral(" ") + shown;
     }
     cmdUser_[n - 1]->setText(caption);
+    // A long name is cut off on the button; the tooltip shows it whole.
+    cmdUser_[n - 1]->setToolTip(name);
 }
 
 void FrmUserInfo::cmdUser_Click(int n) {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-class QGroupBox;
+class QFrame;
 class QPushButton;
 
 namespace qs {
@@ -26,7 +26,7 @@ class FrmUserInfo : public QDialog {
     // What a slot click does: 0 choose, 1 add, 2 delete.
     int mode() const { return mMode; }
 
-    QGroupBox* Frame1;
+    QFrame* Frame1;
     QPushButton* cmdAddUser; // "Add! (&A)"
     QPushButton* cmdDelUser; // "Delete! (&D)"
 
