@@ -14,16 +14,19 @@
 
 namespace qs::content {
 
-const std::array<QString, kLevelCount> kLevelCaptions = {
-    QStringLiteral("Basic short sentence exercise"),
-    QStringLiteral("Lefthand  upper row short sentence exercise"),
-    QStringLiteral("second finger short sentence exercise"),
-    QStringLiteral("Righthand upper row short sentence exercise"),
-    QStringLiteral("Lefthand lower row short sentence exercise"),
-    QStringLiteral("Righthand lower row short sentence exercise"),
-    QStringLiteral("Short sentence exercise with golden saying"),
-    QStringLiteral("Short sentence exercise with proverb"),
-};
+const QStringList& levelCaptions() {
+    static const QStringList captions = {
+        QStringLiteral("Basic short sentence exercise"),
+        QStringLiteral("Lefthand  upper row short sentence exercise"),
+        QStringLiteral("second finger short sentence exercise"),
+        QStringLiteral("Righthand upper row short sentence exercise"),
+        QStringLiteral("Lefthand lower row short sentence exercise"),
+        QStringLiteral("Righthand lower row short sentence exercise"),
+        QStringLiteral("Short sentence exercise with golden saying"),
+        QStringLiteral("Short sentence exercise with proverb"),
+    };
+    return captions;
+}
 
 namespace {
 

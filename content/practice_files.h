@@ -14,8 +14,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 namespace qs::content {
 
 // ---- Names ---------------------------------------------------------------------------
@@ -23,10 +21,11 @@ namespace qs::content {
 inline constexpr int kLevelCount = 8;        // short-sentence levels 0..7
 inline constexpr int kLevelLineLimit = 2424; // lines a level file offers
 inline constexpr int kGameWordLimit = 500;   // lines the word game reads
-inline constexpr int kSayingMaxLength = 61;  // characters of a golden saying or proverb
+inline constexpr int kSayingMaxLength = 61;  // characters (QChar) of a saying or proverb
 
-// The level captions, in level order, exactly as the level lists show them.
-extern const std::array<QString, kLevelCount> kLevelCaptions;
+// The eight level captions, in level order, exactly as the level lists show them
+// (index i is level i). Safe to call at any time, also during static initialisation.
+const QStringList& levelCaptions();
 
 // The readers spell extensions in capitals ("golden.QSD"), the editor in small letters
 // ("golden.qsd"): a file the editor creates carries the small-letter spelling. Lookups
@@ -64,7 +63,8 @@ struct LinesResult {
 
 // Reads at most `limit` lines of the file `name` (letter case ignored) in `folder`.
 // Reading is incremental and stops at the limit: the rest of a huge file is never read.
-// limit < 0 means no limit.
+// limit < 0 means no limit. A file that exists but holds nothing is Ok with no lines;
+// what an empty level means is the page's decision.
 LinesResult readLines(const QString& folder, const QString& name, int limit = -1);
 // The first 2424 lines of level `level`'s file (an index outside 0..7 gives Missing).
 LinesResult readLevelFile(const QString& folder, int level);

@@ -58,9 +58,12 @@ TEST(PracticeFileNames, LevelFilesAndCaptionsFollowTheLevelIndex) {
     EXPECT_TRUE(levelFileName(8).isEmpty());
     EXPECT_EQ(gameFileName(), QLatin1String("game.QSD"));
     EXPECT_EQ(gameFileName(Spelling::Editor), QLatin1String("game.qsd"));
-    EXPECT_EQ(kLevelCaptions[1], QLatin1String("Lefthand  upper row short sentence exercise"));
-    EXPECT_EQ(kLevelCaptions[2], QLatin1String("second finger short sentence exercise"));
-    EXPECT_EQ(kLevelCaptions[7], QLatin1String("Short sentence exercise with proverb"));
+    ASSERT_EQ(levelCaptions().size(), kLevelCount);
+    EXPECT_EQ(levelCaptions()[0], QLatin1String("Basic short sentence exercise"));
+    EXPECT_EQ(levelCaptions()[1], QLatin1String("Lefthand  upper row short sentence exercise"));
+    EXPECT_EQ(levelCaptions()[2], QLatin1String("second finger short sentence exercise"));
+    EXPECT_EQ(levelCaptions()[6], QLatin1String("Short sentence exercise with golden saying"));
+    EXPECT_EQ(levelCaptions()[7], QLatin1String("Short sentence exercise with proverb"));
 }
 
 // ---- Line rule -----------------------------------------------------------------------
