@@ -397,7 +397,7 @@ def title_picture():
  fill="{NAVY}" stroke="{NAVY}">Stroke</tspan></text>
 {text(30, 184, "TYPING  TUTOR", 13, fill=BROWN, family=FONT_ROUND, anchor="start",
       extra='letter-spacing="3"')}
-{g(quill(168, 1.15), nib_x, nib_y, rot=24)}
+{g(quill(150, 1.1), nib_x, nib_y, rot=24)}
 {keys}
 """
     return svg_doc(w, h, body, defs)
@@ -670,7 +670,7 @@ def tt_posture():
  stroke-width="1.5"/>
 <path d="M83,12 V56 M52,34 H114" stroke="{SAND_DARK}" stroke-width="1.5"/>
 <circle cx="68" cy="25" r="6" fill="#FFF1C8"/>
-<rect x="0" y="263" width="128" height="20" fill="{SAND}"/>
+<rect x="0" y="263" width="128" height="47" fill="{SAND}"/>
 <path d="M0,263 H128" stroke="{SAND_DARK}" stroke-width="1.5"/>
 <!-- desk and monitor -->
 <rect x="60" y="148" width="68" height="6" rx="2" fill="{SAND_DARK}" stroke="{BROWN}"
