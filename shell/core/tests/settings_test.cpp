@@ -11,9 +11,15 @@
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <thread>
+
+// Readable failure messages for QString comparisons.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 using namespace qs;
 
@@ -468,47 +474,85 @@ TEST_F(SettingsStoreTest, ProgramsWritingAtOnceLoseNoWrite) {
     expectSoundStoreFile(path());
 }
 
-TEST_F(SettingsStoreTest, AKilledProgramLosesNoWriteItHadFinished) {
-    qint64 previous = 0; // keys of earlier rounds must survive later kills too
-    for (const int threshold : {1, 17, 60}) {
-        SCOPED_TRACE(threshold);
-        QObject owner;
-        const QString section = S("Round") + QString::number(threshold);
-        QProcess* writer = startWriter(&owner, {path(), S("keys"), section, S("1000000")});
-        QByteArray out;
-        long reported = 0;
-        while (reported < threshold) {
-            ASSERT_TRUE(writer->waitForReadyRead(20000)) << out.toStdString();
-            out += writer->readAllStandardOutput();
-            const QList<QByteArray> lines = out.split('\n');
-            if (lines.size() >= 2)
-                reported = lines[lines.size() - 2].toLong();
-        }
-        writer->kill(); // SIGKILL, somewhere inside a later write
-        ASSERT_TRUE(writer->waitForFinished(20000));
-        EXPECT_EQ(writer->exitStatus(), QProcess::CrashExit);
-        out += writer->readAllStandardOutput();
+// Starts a writer, waits until it has reported at least threshold finished writes,
+// kills it with SIGKILL and returns the last count it reported.
+long killWriterAfter(const QStringList& args, long threshold) {
+    QObject owner;
+    QProcess* writer = startWriter(&owner, args);
+    QByteArray out;
+    const auto lastReported = [&] {
         const QList<QByteArray> lines = out.split('\n'); // the last one may be cut off
-        reported = lines.size() >= 2 ? lines[lines.size() - 2].toLong() : 0;
-        ASSERT_GE(reported, threshold);
+        return lines.size() >= 2 ? lines[lines.size() - 2].toLong() : 0L;
+    };
+    while (lastReported() < threshold) {
+        if (!writer->waitForReadyRead(20000)) {
+            ADD_FAILURE() << "writer stalled: " << writer->readAllStandardError().toStdString();
+            return -1;
+        }
+        out += writer->readAllStandardOutput();
+    }
+    writer->kill(); // SIGKILL, somewhere inside a later write
+    EXPECT_TRUE(writer->waitForFinished(20000));
+    EXPECT_EQ(writer->exitStatus(), QProcess::CrashExit);
+    out += writer->readAllStandardOutput();
+    return lastReported();
+}
+
+TEST_F(SettingsStoreTest, AKilledProgramLosesNoWriteItHadFinished) {
+    const struct {
+        const char* mode; // keys: one key per write; batches: five keys per transaction
+        long threshold;
+    } rounds[] = {{"keys", 1}, {"batches", 1}, {"keys", 23}, {"batches", 37}, {"keys", 60}};
+    struct Done {
+        QString mode, section;
+        long reported;
+    };
+    QList<Done> done;
+    for (const auto& r : rounds) {
+        const QString section = S(r.mode) + QString::number(r.threshold);
+        SCOPED_TRACE(section.toStdString());
+        const long reported =
+            killWriterAfter({path(), S(r.mode), section, S("1000000")}, r.threshold);
+        ASSERT_GE(reported, r.threshold);
+        done.append({S(r.mode), section, reported});
 
         EXPECT_EQ(rawQuery(path(), "PRAGMA integrity_check"), QStringList{S("ok")});
         SettingsStore store(path());
         ASSERT_TRUE(store.isOpen());
-        for (long i = 0; i < reported; ++i)
-            ASSERT_EQ(store.read(section, S("k") + QString::number(i), S("missing")),
-                      S("v") + QString::number(i))
-                << i;
-        // At most the write in flight landed beyond what was reported.
-        EXPECT_EQ(store.read(section, S("k") + QString::number(reported + 1), S("missing")),
-                  S("missing"));
-        const long kept =
-            rawQuery(path(), "SELECT count(*) FROM settings WHERE section LIKE 'Round%'")
-                .value(0)
-                .toLong();
-        EXPECT_GE(kept, previous + reported);
-        previous = kept;
         EXPECT_TRUE(movedAside().isEmpty());
+        // Everything any killed writer reported is there, this round's and earlier ones'.
+        for (const Done& d : done) {
+            const auto batchKeysPresent = [&](long i) {
+                int present = 0;
+                for (int j = 0; j < 5; ++j) {
+                    const QString v =
+                        store.read(d.section, QStringLiteral("b%1_%2").arg(i).arg(j), S("missing"));
+                    if (v != S("missing")) {
+                        EXPECT_EQ(v, QString::number(i));
+                        ++present;
+                    }
+                }
+                return present;
+            };
+            for (long i = 0; i < d.reported; ++i) {
+                if (d.mode == S("keys"))
+                    ASSERT_EQ(store.read(d.section, S("k") + QString::number(i), S("missing")),
+                              S("v") + QString::number(i))
+                        << i;
+                else
+                    ASSERT_EQ(batchKeysPresent(i), 5) << i;
+            }
+            // The write in flight landed whole or not at all; none came after it.
+            if (d.mode == S("keys")) {
+                EXPECT_EQ(
+                    store.read(d.section, S("k") + QString::number(d.reported + 1), S("missing")),
+                    S("missing"));
+            } else {
+                const int inFlight = batchKeysPresent(d.reported);
+                EXPECT_TRUE(inFlight == 0 || inFlight == 5) << inFlight;
+                EXPECT_EQ(batchKeysPresent(d.reported + 1), 0);
+            }
+        }
     }
     expectSoundStoreFile(path());
 }

@@ -4,6 +4,9 @@
 //   qs_settings_writer <file> keys <section> <count>
 //       writes "k<i>" = "v<i>" and "Shared"/"Last" = "<section>:<i>" for i < count;
 //       prints i + 1 after each pair has been written.
+//   qs_settings_writer <file> batches <section> <count>
+//       writes "b<i>_0" .. "b<i>_4" = "<i>" in one transaction for i < count;
+//       prints i + 1 after each transaction has committed.
 //   qs_settings_writer <file> increment <count>
 //       count times, in one transaction each: reads "Counter"/"N", writes it plus one.
 // Exit code 0 when every write succeeded, 1 when one failed, 2 when the store did not
@@ -33,6 +36,23 @@ int main(int argc, char** argv) {
             if (!store.write(section, QStringLiteral("k") + n, QStringLiteral("v") + n))
                 return 1;
             WriteSetting(QStringLiteral("Shared"), QStringLiteral("Last"), section + u':' + n);
+            std::printf("%ld\n", i + 1);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+    if (mode == "batches" && argc == 5) {
+        const QString section = QString::fromLocal8Bit(argv[3]);
+        const long count = std::strtol(argv[4], nullptr, 10);
+        for (long i = 0; i < count; ++i) {
+            const bool committed = store.transaction([&] {
+                for (int j = 0; j < 5; ++j)
+                    if (!store.write(section, QStringLiteral("b%1_%2").arg(i).arg(j), qs::Str(i)))
+                        return false;
+                return true;
+            });
+            if (!committed)
+                return 1;
             std::printf("%ld\n", i + 1);
             std::fflush(stdout);
         }
