@@ -42,9 +42,9 @@ constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings("
                                      "value TEXT NOT NULL, "
                                      "PRIMARY KEY(section, key))";
 
+// Another connection holds a lock that it will release: worth another try.
 bool isBusy(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    return (rc & 0xff) == SQLITE_BUSY;
 }
 
 // Runs attempt() until it returns something other than a busy code or the budget is
