@@ -5,7 +5,6 @@
 // the next one starts; after the last level the user may go on with golden sayings or
 // move to the long-text page.
 #include "practice/sentence/level_file.h"
-#include "practice/typing/judge.h"
 #include "practice/typing/typing_meter.h"
 #include "shell/ui/page.h"
 
