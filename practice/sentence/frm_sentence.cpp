@@ -1,5 +1,6 @@
 #include "practice/sentence/frm_sentence.h"
 
+#include "practice/typing/judge.h"
 #include "practice/typing/key_filter.h"
 #include "practice/typing/sentence_rules.h"
 #include "practice/typing/text_font.h"
