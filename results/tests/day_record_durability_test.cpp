@@ -219,17 +219,31 @@ TEST_F(DayRecordDurability, TwoCopiesSavingAtOnceDoNotMixTheirSaves) {
     const int saves = 40;
     QProcess* a = startChild(path, 0, saves, &owner);
     QProcess* b = startChild(path, 1, saves, &owner);
+    // While they race, look at the history again and again, each look a transaction of
+    // its own so that it sees whole saves only: a save mixed with the other copy's shows
+    // as a record out of order, a gap, an accuracy of another record or a wrong SDate.
+    SettingsStore watcher(path);
+    int looks = 0;
+    while (a->state() != QProcess::NotRunning || b->state() != QProcess::NotRunning) {
+        testing::AssertionResult seen = testing::AssertionSuccess();
+        ASSERT_TRUE(watcher.transaction([&] {
+            seen = consistent(watcher);
+            return true;
+        }));
+        ASSERT_TRUE(seen) << "after " << looks << " looks";
+        ++looks;
+        a->waitForFinished(2);
+        b->waitForFinished(2);
+    }
     for (QProcess* p : {a, b}) {
-        ASSERT_TRUE(p->waitForFinished(120000));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
     }
-    SettingsStore store(path);
     std::vector<Record> records;
-    ASSERT_TRUE(consistent(store, &records));
+    ASSERT_TRUE(consistent(watcher, &records));
     ASSERT_EQ(records.size(), size_t(kDayRecords));
-    // Every save of both landed: each child's last save is in the history, as the last
-    // record of the history or followed only by the other child's saves.
+    // No save was lost at the end either: a child that still has records in the history
+    // has its last save among them.
     std::map<int, int> last;
     for (const Record& r : records)
         last[r.child] = r.k;
