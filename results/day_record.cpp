@@ -17,7 +17,8 @@ DaySaveOutcome saveDayRecord() {
     const StatusReadout status{frame->toolCaption(0), frame->toolCaption(1), frame->toolCaption(2)};
     if (status.speed.isEmpty() || status.pageTime.isEmpty())
         return DaySaveOutcome::NothingToSave;
-    if (!clock || !store)
+    // Nobody signed in (slot 0): there is no section to save into.
+    if (!clock || !store || QStrokeMain::UserNo < 1)
         return DaySaveOutcome::NotStored;
 
     const QDate today = dayOfDateTime(clock->now());

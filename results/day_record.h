@@ -15,7 +15,8 @@ namespace qs {
 enum class DaySaveOutcome {
     NothingToSave, // no speed shown yet, or the clock has not ticked: nothing changed
     Saved,         // the record, "SDate" and the averages are updated
-    NotStored,     // no frame, clock or store, or the store refused: nothing changed
+    NotStored,     // no frame, clock, store or signed-in user, or the store refused:
+                   // nothing changed
 };
 
 DaySaveOutcome saveDayRecord();

@@ -277,3 +277,27 @@ TEST_F(SaveDayRecordTest, WithoutAMainFrameNothingIsSaved) {
     EXPECT_EQ(store->read("user3", "SDate", kMissing), kMissing);
     EXPECT_EQ(QStrokeMain::AvgSpeed, "100");
 }
+
+TEST_F(SaveDayRecordTest, WithNobodySignedInNothingIsSaved) {
+    QStrokeMain::UserNo = 0;
+    QStrokeMain::AvgSpeed = "100";
+    status("00:00:05", "150", "97%");
+    EXPECT_EQ(saveDayRecord(), DaySaveOutcome::NotStored);
+    EXPECT_EQ(store->read("user0", "SDate", kMissing), kMissing);
+    EXPECT_EQ(store->read("user0", "Speed0", kMissing), kMissing);
+    EXPECT_EQ(QStrokeMain::AvgSpeed, "100");
+}
+
+TEST_F(SaveDayRecordTest, AStoreThatCannotBeWrittenLeavesTheAveragesAsTheyWere) {
+    store = std::make_unique<SettingsStore>("/nonexistent-dir/QStroke.sqlite3");
+    services().settings = store.get();
+    if (store->isOpen())
+        GTEST_SKIP() << "this store opens anything (in-memory stand-in)";
+    clock.dateTime = noonOf(day(2024, 3, 8));
+    QStrokeMain::AvgSpeed = "100";
+    QStrokeMain::AvgAccuracy = "90";
+    status("00:00:05", "150", "97%");
+    EXPECT_EQ(saveDayRecord(), DaySaveOutcome::NotStored);
+    EXPECT_EQ(QStrokeMain::AvgSpeed, "100");
+    EXPECT_EQ(QStrokeMain::AvgAccuracy, "90");
+}
