@@ -49,7 +49,7 @@ QString sdateText(const QDate& day) {
 }
 
 std::optional<QDate> sdateDay(const QString& text) {
-    const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid())
         return std::nullopt;
     return d;

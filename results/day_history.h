@@ -42,7 +42,8 @@ qint16 recordValue(const QString& average);
 
 // "SDate" text of a day: yyyy-MM-dd, the same in every locale.
 QString sdateText(const QDate& day);
-// The day an "SDate" text holds; nothing for a text that is not such a date.
+// The day an "SDate" text holds (blanks around it ignored); nothing for a text that is
+// not such a date.
 std::optional<QDate> sdateDay(const QString& text);
 
 // The calendar day of a date-time (days since 1899-12-30, fraction = time of day).

@@ -8,6 +8,7 @@
 
 #include "results/tests/qstring_print.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -289,10 +290,15 @@ TEST_F(SaveDayRecordTest, WithNobodySignedInNothingIsSaved) {
 }
 
 TEST_F(SaveDayRecordTest, AStoreThatCannotBeWrittenLeavesTheAveragesAsTheyWere) {
-    store = std::make_unique<SettingsStore>("/nonexistent-dir/QStroke.sqlite3");
+    // A store file under a plain file: its folder can never be created.
+    const QString blocker = storeDir.filePath("plain-file");
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    store = std::make_unique<SettingsStore>(blocker + "/QStroke.sqlite3");
     services().settings = store.get();
-    if (store->isOpen())
-        GTEST_SKIP() << "this store opens anything (in-memory stand-in)";
+    ASSERT_FALSE(store->isOpen());
     clock.dateTime = noonOf(day(2024, 3, 8));
     QStrokeMain::AvgSpeed = "100";
     QStrokeMain::AvgAccuracy = "90";
