@@ -70,9 +70,11 @@ enum class KeyRoute {
     Normal,     // commit, then the box handles the key
 };
 
-KeyRoute routeKey(QKeyEvent& e, bool hangul, bool readOnly, HangulComposer& composer,
+// hangul is read again after the handler: a handler that switches the mode (a page
+// that wants Latin letters after all) has the key act under the new mode.
+KeyRoute routeKey(QKeyEvent& e, const bool& hangul, bool readOnly, HangulComposer& composer,
                   const HangulLineEdit::KeyDownHandler& handler, HangulComposer::Step& step) {
-    const char letter = hangul && !readOnly ? compositionLetter(e) : 0;
+    char letter = hangul && !readOnly ? compositionLetter(e) : 0;
     VKey v = toVKey(e);
     const int code = v.code;
     if (letter)
@@ -81,6 +83,8 @@ KeyRoute routeKey(QKeyEvent& e, bool hangul, bool readOnly, HangulComposer& comp
         handler(v);
     if (code != 0 && v.code == 0)
         return KeyRoute::Cancelled;
+    if (!hangul)
+        letter = 0;
     if (letter) {
         step = composer.process(letter);
         return KeyRoute::Composed;

@@ -10,9 +10,15 @@
 // a letter or a bare modifier (the key then acts as usual: space after 가 gives "가 "),
 // by a mouse click in the box, by the focus moving to another widget and by a change of
 // mode. When the whole window loses activation the syllable stays open until the user
-// comes back. Backspace
-// takes back one jamo of the syllable being composed. The user switches modes with the
-// Hangul key and with Shift+Space; a small badge at the box's right edge shows the mode.
+// comes back. Backspace takes back one jamo of the syllable being composed. The user
+// switches modes with the Hangul key and with Shift+Space (both reach the key-down
+// handler first, as 21 and as 32 with Shift); a small badge at the box's right edge
+// shows the mode and switches it when clicked. Letters are read from the virtual-key
+// code and Shift, never from the typed character, so QTest events work and a non-Latin
+// layout composes by the key's place on a US keyboard.
+//
+// The handler's changes of code other than to 0, and of shift, do not change what the
+// key does in the box.
 #include "shell/input/keycodes.h"
 
 #include <QLineEdit>

@@ -288,6 +288,18 @@ TEST_F(HangulEditTest, CancelledKeyReachesNeitherCompositionNorBox) {
     EXPECT_EQ(edit->text(), u("가 "));
 }
 
+TEST_F(HangulEditTest, HandlerThatSwitchesHangulOffHasTheKeyTypedAsALetter) {
+    edit->setHangulMode(true);
+    type("rk");
+    edit->setKeyDownHandler([this](VKey& v) {
+        if (v.code == kVkProcessKey)
+            QStrokeMain::SetHangulMode(window.get(), false);
+    });
+    type("s");
+    EXPECT_FALSE(edit->hangulMode());
+    EXPECT_EQ(edit->text(), u("가s"));
+}
+
 TEST_F(HangulEditTest, CancelledEnterDoesNotReachTheWindow) {
     bool returned = false;
     QObject::connect(edit, &QLineEdit::returnPressed, [&] { returned = true; });
