@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <cmath>
 
@@ -289,8 +290,11 @@ void frmMain::buildHelperBar() {
     for (int i = 0; i < 8; ++i) {
         const StatusLabel& s = kStatusLabels[i];
         auto* label = new QLabel(picStatus_);
-        label->setGeometry(twRect(s.left, s.top, s.width, s.height));
         label->setFont(arial(9));
+        // at least one line of the font high
+        label->setGeometry(
+            twRect(s.left, s.top, s.width, s.height)
+                .adjusted(0, 0, 0, qMax(0, label->fontMetrics().height() - tw(s.height))));
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setTextColour(label, kHelperGreen);
@@ -329,17 +333,24 @@ void frmMain::layoutOptionsPanel() {
     Label2_->move(twPoint(45, 705) + o);
     txtRecur_->setGeometry(twRect(510, 915, 420, 300).translated(o));
     Label1_->move(twPoint(45, 1275) + o);
-    chkSound_->setGeometry(twRect(720, 1425, 195, 195).translated(o));
+    // the designed box, widened to the style's indicator so that its frame is not cut off
+    const QSize indicator(chkSound_->style()->pixelMetric(QStyle::PM_IndicatorWidth),
+                          chkSound_->style()->pixelMetric(QStyle::PM_IndicatorHeight));
+    chkSound_->setGeometry(
+        QRect(twPoint(720, 1425) + o, twSize(195, 195).expandedTo(indicator)));
 }
 
 void frmMain::layoutHelperBar() {
     const QRect inner = picHelper_->contentsRect();
+    // The status box and the help line take the bar's inner height when that is more than
+    // their designed height, so that two lines of the substituted font are not cut off.
+    picStatus_->resize(picStatus_->width(), qMax(tw(390), inner.height()));
     const int statusLeft = inner.width() - picStatus_->width();
     picStatus_->move(inner.left() + statusLeft, inner.top());
     // The help line ends 30 twips before the status box.
     const int left = tw(45);
     lblHelperSay_->setGeometry(inner.left() + left, inner.top(),
-                               qMax(0, statusLeft - tw(30) - left), tw(405));
+                               qMax(0, statusLeft - tw(30) - left), qMax(tw(405), inner.height()));
 }
 
 void frmMain::placeUserName() {

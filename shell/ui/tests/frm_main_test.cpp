@@ -459,7 +459,14 @@ TEST_F(FrmMainTest, BarsAreLaidOutToTheWindowEdges) {
     EXPECT_EQ(main->picPans()->image().width(), main->picPans()->width());
     const QRect helperInner = main->picHelper()->contentsRect();
     EXPECT_EQ(main->picStatus()->geometry().right(), helperInner.right());
-    EXPECT_EQ(main->picStatus()->size(), twSize(3480, 390));
+    EXPECT_EQ(main->picStatus()->width(), tw(3480));
+    EXPECT_EQ(main->picStatus()->height(), qMax(tw(390), helperInner.height()));
+    // every status label is at least one text line high and lies inside the status box
+    for (int i = 0; i < 8; ++i) {
+        const QLabel* label = main->lblTool(i);
+        EXPECT_GE(label->height(), label->fontMetrics().height()) << i;
+        EXPECT_LE(label->geometry().bottom(), main->picStatus()->height()) << i;
+    }
     EXPECT_EQ(main->lblHelperSay()->geometry().right() + 1 + tw(30), main->picStatus()->x());
     // the name's right edge 5 pixels inside the bar, the shadow 2 right and 2 down
     const QRect name = main->lblUserName(0)->geometry();
