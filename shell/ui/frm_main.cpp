@@ -336,8 +336,7 @@ void frmMain::layoutOptionsPanel() {
     // the designed box, widened to the style's indicator so that its frame is not cut off
     const QSize indicator(chkSound_->style()->pixelMetric(QStyle::PM_IndicatorWidth),
                           chkSound_->style()->pixelMetric(QStyle::PM_IndicatorHeight));
-    chkSound_->setGeometry(
-        QRect(twPoint(720, 1425) + o, twSize(195, 195).expandedTo(indicator)));
+    chkSound_->setGeometry(QRect(twPoint(720, 1425) + o, twSize(195, 195).expandedTo(indicator)));
 }
 
 void frmMain::layoutHelperBar() {
