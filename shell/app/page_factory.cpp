@@ -3,12 +3,13 @@
 #include "content/editor/frm_add_sel.h"
 #include "game/frm_game.h"
 #include "keyboard/frm_keyboard.h"
+#include "practice/sentence/frm_sentence.h"
 
 namespace qs {
 
 namespace {
 
-// TEMPORARY: stands in for the tutorial, sentence, long-text and results pages until
+// TEMPORARY: stands in for the tutorial, long-text and results pages until
 // they are wired in here. It shows the mode's background and leaves the help line as
 // it was.
 class TemporaryPage final : public Page {
@@ -27,7 +28,7 @@ PageFactory programPages() {
         case 1:
             return new frmKeyboard(parent);
         case 2:
-            return new TemporaryPage(QStringLiteral("BackSentence"), parent); // TEMPORARY
+            return new FrmSentence(parent);
         case 3:
             return new TemporaryPage(QStringLiteral("BackParagraph"), parent); // TEMPORARY
         case 4:

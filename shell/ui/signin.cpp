@@ -1,28 +1,84 @@
-// Temporary stand-in until the sign-in windows land: signs in the first stored user,
-// or a user named "Guest" in slot 1.
 #include "shell/ui/signin.h"
 
+#include "shell/core/convert.h"
 #include "shell/core/qstrokemain.h"
+#include "shell/core/services.h"
 #include "shell/core/settings.h"
+#include "shell/ui/frm_splash.h"
+#include "shell/ui/frm_userinfo.h"
+
+#include <cmath>
 
 namespace qs {
 
-void RunSplash(QWidget*, const SignInHooks& hooks) {
-    QStrokeMain::UserName = ReadSetting(QStringLiteral("User1"), QStringLiteral("Name"), QString());
-    if (QStrokeMain::UserName.isEmpty()) {
-        QStrokeMain::UserName = QStringLiteral("Guest");
-        WriteSetting(QStringLiteral("user1"), QStringLiteral("Name"), QStrokeMain::UserName);
+QString UserSlotName(int n) {
+    return ReadSetting(QStringLiteral("User") + Str(n), QStringLiteral("Name"), QString());
+}
+
+std::optional<QDate> RecordDate(const QString& text) {
+    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QDate DateOfDayCount(double dateTime) {
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(dateTime)));
+}
+
+void RunSplash(QWidget* parent, const SignInHooks& hooks) {
+    FrmSplash::Outcome outcome = FrmSplash::Outcome::None;
+    if (Dialogs* dialogs = services().dialogs) {
+        FrmSplash splash(hooks.gotUserInfo, parent);
+        dialogs->exec(splash);
+        outcome = splash.outcome();
     }
-    QStrokeMain::UserNo = 1;
+    if (outcome == FrmSplash::Outcome::SignedIn)
+        return;
+    // New, or the start picture went away without a choice: the user dialog decides.
+    if (hooks.getUserInfo) {
+        hooks.getUserInfo();
+        return;
+    }
+    ChooseUser(parent);
     if (hooks.gotUserInfo)
         hooks.gotUserInfo();
 }
 
-void ChooseUser(QWidget*) {}
+void ChooseUser(QWidget* parent) {
+    Dialogs* dialogs = services().dialogs;
+    if (!dialogs)
+        return;
+    FrmUserInfo dialog(parent);
+    const int result = dialogs->exec(dialog);
+    if (result != QDialog::Accepted || dialog.gUserNum < 1)
+        return;
+    QStrokeMain::UserName = dialog.gUserName;
+    QStrokeMain::UserNo = dialog.gUserNum;
+}
 
 void LoadUserAverages() {
-    QStrokeMain::AvgSpeed = QStringLiteral("0");
-    QStrokeMain::AvgAccuracy = QStringLiteral("0");
+    QString speed = QStringLiteral("0");
+    QString accuracy = QStringLiteral("0");
+    const QString section = QStringLiteral("User") + Str(QStrokeMain::UserNo);
+    const std::optional<QDate> saved =
+        RecordDate(ReadSetting(section, QStringLiteral("SDate"), QString()));
+    const Clock* clock = services().clock;
+    if (saved && clock && *saved == DateOfDayCount(clock->now())) {
+        // The day's record is the highest filled day slot.
+        for (int i = 13; i >= 0; --i) {
+            const QString s = ReadSetting(section, QStringLiteral("Speed") + Str(i), QString());
+            if (s.isEmpty())
+                continue;
+            speed = s;
+            const QString a = ReadSetting(section, QStringLiteral("Accur") + Str(i), QString());
+            if (!a.isEmpty())
+                accuracy = a;
+            break;
+        }
+    }
+    QStrokeMain::AvgSpeed = speed;
+    QStrokeMain::AvgAccuracy = accuracy;
 }
 
 } // namespace qs

@@ -8,9 +8,12 @@
 #include "shell/core/twips.h"
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_main.h"
+#include "shell/ui/frm_splash.h"
+#include "shell/ui/frm_userinfo.h"
 #include "tests/support/fixtures.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -85,10 +88,32 @@ class FrmMainTest : public ServicesFixture {
         main->setProgramFolder(appDir.path());
         main->saveDayRecord = [this] { log << QStringLiteral("save day"); };
     }
+    // Runs the start-up with user "Ann" in slot 1 signing in on the start picture.
     void start() {
         if (!main)
             create();
+        if (store->read(QStringLiteral("user1"), QStringLiteral("Name"), QString()).isEmpty())
+            store->write(QStringLiteral("user1"), QStringLiteral("Name"), QStringLiteral("Ann"));
+        onNext<FrmSplash>([](FrmSplash& splash) { QTest::keyClick(&splash, Qt::Key_Return); });
         main->start();
+        EXPECT_TRUE(dialogs.execHandlers.empty()) << "a scripted window was not opened";
+        EXPECT_TRUE(dialogs.execWithoutHandler.isEmpty());
+    }
+    // Queues a driver for the next modal window, which must be a D: it is shown, body
+    // drives it and its result code is the modal result.
+    template <class D> void onNext(std::function<void(D&)> body) {
+        dialogs.execHandlers.push_back([body](QDialog& dialog) {
+            auto* d = dynamic_cast<D*>(&dialog);
+            EXPECT_NE(d, nullptr) << "unexpected window " << dialog.metaObject()->className();
+            if (!d)
+                return int(QDialog::Rejected);
+            d->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            body(*d);
+            const int result = d->result();
+            d->hide();
+            return result;
+        });
     }
     QString stored(const QString& section, const QString& key) const {
         return store->read(section, key, QStringLiteral("<missing>"));
@@ -114,7 +139,21 @@ class FrmMainTest : public ServicesFixture {
 };
 
 TEST_F(FrmMainTest, FirstStartWithAnEmptyStore) {
-    start();
+    // No user yet: Enter on the start picture leads to the user dialog, where a click on
+    // a free slot asks for a name and a second click chooses that user.
+    create();
+    onNext<FrmSplash>([](FrmSplash& splash) {
+        EXPECT_EQ(splash.Combo1->count(), 0);
+        QTest::keyClick(&splash, Qt::Key_Return);
+    });
+    dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
+    onNext<FrmUserInfo>([](FrmUserInfo& users) {
+        QTest::mouseClick(users.cmdUser(1), Qt::LeftButton);
+        QTest::mouseClick(users.cmdUser(1), Qt::LeftButton);
+    });
+    main->start();
+    EXPECT_TRUE(dialogs.execHandlers.empty());
+    EXPECT_EQ(QStrokeMain::UserName, QStringLiteral("Ann"));
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Quill-Stroke 1.01"));
     EXPECT_TRUE(QStrokeMain::SoundOn);
@@ -129,8 +168,8 @@ TEST_F(FrmMainTest, FirstStartWithAnEmptyStore) {
     EXPECT_EQ(sound.played, QStringList({"sndStart"}));
     EXPECT_EQ(QStrokeMain::AppPath, appDir.path());
     EXPECT_EQ(QStrokeMain::UserNo, 1);
-    EXPECT_EQ(main->lblUserName(0)->text(), QStrokeMain::UserName);
-    EXPECT_EQ(main->lblUserName(1)->text(), QStrokeMain::UserName);
+    EXPECT_EQ(main->lblUserName(0)->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(main->lblUserName(1)->text(), QStringLiteral("Ann"));
     EXPECT_DOUBLE_EQ(main->signInTime(), clock.dateTime);
     EXPECT_DOUBLE_EQ(QStrokeMain::PageStart, clock.dateTime);
     EXPECT_TRUE(main->tmrLTime()->isActive());
@@ -487,7 +526,14 @@ TEST_F(FrmMainTest, UserNameDoubleClickChangesUserAndRestartsTheTotalTime) {
     start();
     main->imgSelPan_Click(4);
     clock.advance(50);
-    QTest::mouseDClick(main->lblUserName(0), Qt::LeftButton);
+    store->write(QStringLiteral("user2"), QStringLiteral("Name"), QStringLiteral("Bo"));
+    onNext<FrmUserInfo>(
+        [](FrmUserInfo& users) { QTest::mouseClick(users.cmdUser(2), Qt::LeftButton); });
+    QTest::mouseDClick(main->lblUserName(1), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.execHandlers.empty());
+    EXPECT_EQ(QStrokeMain::UserNo, 2);
+    EXPECT_EQ(main->lblUserName(0)->text(), QStringLiteral("Bo"));
+    EXPECT_EQ(main->lblUserName(1)->text(), QStringLiteral("Bo"));
     expectShown(0);
     EXPECT_DOUBLE_EQ(main->signInTime(), clock.dateTime);
     clock.advance(2);
@@ -555,7 +601,7 @@ TEST_P(FrmMainExitTest, StoresModeLevelUserAndOptionsOnce) {
     EXPECT_EQ(sound.played.count(QStringLiteral("sndEnd")), 1);
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("1"));
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelLevel")), QStringLiteral("6"));
-    EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QStrokeMain::UserName);
+    EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QStringLiteral("Ann"));
     EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Sound")), QStringLiteral("ON"));
     EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("3"));
     EXPECT_FALSE(main->tmrLTime()->isActive());

@@ -1,0 +1,60 @@
+#include "shell/ui/title_picture.h"
+
+#include "assets/resources.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qs {
+
+TitlePicture::TitlePicture(QWidget* parent)
+    : QWidget(parent), picture_(loadBitmap(QStringLiteral("Title"))) {}
+
+void TitlePicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!picture_.isNull()) {
+        p.drawPixmap(0, 0, picture_);
+        return;
+    }
+    // Stand-in title: warm paper with the product name, drawn over the full artwork size
+    // so that the cut-off edges match those of the real picture.
+    const QRect art(0, 0, kTitleWidthPx, kTitleHeightPx);
+    QLinearGradient paper(art.topLeft(), art.bottomLeft());
+    paper.setColorAt(0.0, QColor(254, 246, 228));
+    paper.setColorAt(1.0, QColor(236, 214, 170));
+    p.fillRect(art, paper);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont big(QStringLiteral("Arial"));
+    big.setPixelSize(40);
+    big.setBold(true);
+    big.setItalic(true);
+    p.setFont(big);
+    p.setPen(QColor(192, 192, 192));
+    p.drawText(art.adjusted(2, 2, 2, -118), Qt::AlignHCenter | Qt::AlignBottom,
+               QStringLiteral("Quill-Stroke"));
+    p.setPen(QColor(0, 96, 128));
+    p.drawText(art.adjusted(0, 0, 0, -120), Qt::AlignHCenter | Qt::AlignBottom,
+               QStringLiteral("Quill-Stroke"));
+    QFont small(QStringLiteral("Arial"));
+    small.setPixelSize(14);
+    p.setFont(small);
+    p.setPen(QColor(96, 64, 32));
+    p.drawText(art.adjusted(0, 162, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("1.01"));
+}
+
+void TitlePicture::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TitlePicture::mouseReleaseEvent(QMouseEvent* event) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    event->accept();
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace qs
