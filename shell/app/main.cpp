@@ -1,4 +1,5 @@
 #include "assets/resources.h"
+#include "results/day_record.h"
 #include "shell/app/page_factory.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
@@ -74,6 +75,7 @@ int main(int argc, char* argv[]) {
     qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store};
 
     qs::frmMain w(qs::programPages());
+    w.saveDayRecord = QStrokeMain::SaveDayRecord;
     w.setProgramFolder(QCoreApplication::applicationDirPath());
     w.start();
     return QApplication::exec();

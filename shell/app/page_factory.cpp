@@ -4,14 +4,15 @@
 #include "game/frm_game.h"
 #include "keyboard/frm_keyboard.h"
 #include "practice/sentence/frm_sentence.h"
+#include "practice/tutorial/frm_ready.h"
+#include "results/frm_result.h"
 
 namespace qs {
 
 namespace {
 
-// TEMPORARY: stands in for the tutorial, long-text and results pages until
-// they are wired in here. It shows the mode's background and leaves the help line as
-// it was.
+// TEMPORARY: stands in for the long-text page until it is wired in here. It shows the mode's
+// background and leaves the help line as it was.
 class TemporaryPage final : public Page {
   public:
     using Page::Page;
@@ -24,7 +25,7 @@ PageFactory programPages() {
     return [](int mode, QWidget* parent) -> Page* {
         switch (mode) {
         case 0:
-            return new TemporaryPage(QStringLiteral("BackReady"), parent); // TEMPORARY
+            return new FrmReady(parent);
         case 1:
             return new frmKeyboard(parent);
         case 2:
@@ -34,7 +35,7 @@ PageFactory programPages() {
         case 4:
             return new frmGame(parent);
         case 5:
-            return new TemporaryPage(QStringLiteral("BackResult"), parent); // TEMPORARY
+            return new FrmResult(parent);
         case 6:
             return new frmAddSel(parent);
         default:
