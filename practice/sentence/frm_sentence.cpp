@@ -154,6 +154,12 @@ void FrmSentence::Deactivate() {
 
 void FrmSentence::SetLevel(qint16) {}
 
+void FrmSentence::focusInEvent(QFocusEvent* e) {
+    Page::focusInEvent(e);
+    if (txtInput_->isEnabled())
+        txtInput_->setFocus(e->reason());
+}
+
 void FrmSentence::letPendingEventsRun() {
     QCoreApplication::processEvents();
 }

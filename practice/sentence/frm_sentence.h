@@ -52,6 +52,12 @@ class FrmSentence final : public Page {
     int sentenceNo() const { return mSentenceNo_; }
     QString levelFile() const { return mLevelFile_; }
 
+  protected:
+    // The focus handed to the page (by the shell after a choice or a change in the
+    // options panel, or by a click on the page's ground) goes on to txtInput once a
+    // level is loaded, so that keys typed next are practised.
+    void focusInEvent(QFocusEvent* e) override;
+
   private:
     void lstLevel_Click();
     void LoadSentences();

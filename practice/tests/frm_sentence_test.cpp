@@ -320,6 +320,22 @@ TEST_F(SentencePage, ChoosingALevelLoadsItsFile) {
     }
 }
 
+TEST_F(SentencePage, FocusGivenToThePageGoesOnToTheInputBox) {
+    writeAllLevels();
+    open();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    page->lstLevel()->setFocus(); // the user was in the level list
+    ASSERT_EQ(QApplication::focusWidget(), page->lstLevel());
+    page->setFocus(Qt::OtherFocusReason); // the shell hands the focus to the page
+    EXPECT_EQ(QApplication::focusWidget(), txtInput());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L);
+    EXPECT_EQ(marks(), QStringLiteral("o"));
+    // a click on the page's ground also leaves the keys with the input box
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), txtInput());
+}
+
 TEST_F(SentencePage, ClickingTheLoadedLevelOnlyFocusesTheInputBox) {
     writeAllLevels();
     open();
