@@ -1,0 +1,414 @@
+// The program as a user meets it: the real main window with the program's own pages,
+// signed in through the real start picture and user dialog, practising on copies of the
+// shipped practice files. Only the clock, the random draw, the sounds, the pause and the
+// way modal windows are run are faked; every click and key goes through QTest.
+#include "practice/sentence/frm_sentence.h"
+#include "practice/tutorial/frm_ready.h"
+#include "results/chart_plot.h"
+#include "results/day_record.h"
+#include "results/frm_result.h"
+#include "shell/app/page_factory.h"
+#include "shell/core/qstrokemain.h"
+#include "shell/core/settings.h"
+#include "shell/core/twips.h"
+#include "shell/input/hangul_edit.h"
+#include "shell/ui/frame_widgets.h"
+#include "shell/ui/frm_main.h"
+#include "shell/ui/frm_splash.h"
+#include "shell/ui/frm_userinfo.h"
+#include "tests/support/fixtures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace qs::test {
+namespace {
+
+const QString kSentenceHelp = QStringLiteral("Be skilled of keyboard through key positon words "
+                                             "and proverb. Show speed and accuacy through "
+                                             "press key.");
+
+class ProgramTest : public ServicesFixture {
+  protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        // The program folder holds the shipped practice files, as after installation.
+        const QDir shipped(QStringLiteral(QS_SHIPPED_DATA_DIR));
+        const QStringList files = shipped.entryList(QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << QS_SHIPPED_DATA_DIR;
+        for (const QString& name : files)
+            ASSERT_TRUE(QFile::copy(shipped.filePath(name), appFile(name))) << name.toStdString();
+        clock.dateTime = dateTimeFromParts(2024, 5, 14, 9, 30);
+        clock.secs = 9.5 * 3600;
+    }
+    void TearDown() override {
+        main.reset();
+        ServicesFixture::TearDown();
+    }
+
+    // A fresh program on the same store and folder, as a new run would see it.
+    frmMain& create() {
+        main.reset();
+        QStrokeMain::ResetAll();
+        main = std::make_unique<frmMain>(programPages());
+        main->setProgramFolder(appDir.path());
+        main->saveDayRecord = QStrokeMain::SaveDayRecord;
+        return *main;
+    }
+    // Starts a new run in which the start picture is left with Enter (the preselected
+    // user signs in), and makes the window the active one so that keys reach its focus.
+    void startWithEnter() {
+        create();
+        onNext<FrmSplash>([](FrmSplash& splash) { QTest::keyClick(&splash, Qt::Key_Return); });
+        main->start();
+        expectAllScriptedWindowsRan();
+        activate();
+    }
+    void activate() {
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    }
+    void addUser(int slot, const QString& name) {
+        store->write(QStringLiteral("user%1").arg(slot), QStringLiteral("Name"), name);
+    }
+    // Queues a driver for the next modal window, which must be a D.
+    template <class D> void onNext(std::function<void(D&)> body) {
+        dialogs.execHandlers.push_back([body](QDialog& dialog) {
+            auto* d = dynamic_cast<D*>(&dialog);
+            EXPECT_NE(d, nullptr) << "unexpected window " << dialog.metaObject()->className();
+            if (!d)
+                return int(QDialog::Rejected);
+            d->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            body(*d);
+            const int result = d->result();
+            d->hide();
+            return result;
+        });
+    }
+    void expectAllScriptedWindowsRan() {
+        EXPECT_TRUE(dialogs.execHandlers.empty()) << "a scripted window was not opened";
+        EXPECT_TRUE(dialogs.execWithoutHandler.isEmpty())
+            << dialogs.execWithoutHandler.join(QLatin1Char(' ')).toStdString();
+    }
+    QString stored(const QString& section, const QString& key) const {
+        return store->read(section, key, QStringLiteral("<missing>"));
+    }
+    // The page shown must be a P, and the only page visible.
+    template <class P> P* shown(int mode) {
+        EXPECT_EQ(main->pressedMode(), mode);
+        for (int m = 0; m < 7; ++m) {
+            if (main->page(m)) {
+                EXPECT_EQ(main->page(m)->isVisible(), m == mode) << "page " << m;
+            }
+        }
+        for (int m = 0; m < 8; ++m)
+            EXPECT_EQ(!main->imgSelPan(m)->pixmap().isNull(), m == mode) << "button " << m;
+        auto* p = dynamic_cast<P*>(main->activePage());
+        EXPECT_NE(p, nullptr) << "mode " << mode;
+        return p;
+    }
+    void clickMode(int mode) { QTest::mouseClick(main->imgSelPan(mode), Qt::LeftButton); }
+    // The widget that keys typed now would reach.
+    QWidget* typingTarget() const { return QApplication::focusWidget(); }
+    static QLabel* row(FrmSentence* page, const char* name) {
+        return page->findChild<QLabel*>(QString::fromLatin1(name));
+    }
+    static QString firstLine(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLatin1(f.readLine()).trimmed();
+    }
+
+    std::unique_ptr<frmMain> main;
+};
+
+TEST_F(ProgramTest, FirstStartOnAnEmptyStoreAddsTheNewcomerAndShowsTheTutorial) {
+    create();
+    onNext<FrmSplash>([](FrmSplash& splash) {
+        EXPECT_EQ(splash.Combo1->count(), 0);
+        QTest::keyClick(&splash, Qt::Key_Return); // nobody listed: Enter means New
+    });
+    dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
+    onNext<FrmUserInfo>([](FrmUserInfo& users) {
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_TRUE(users.cmdUser(n)->text().isEmpty()) << n;
+        QTest::mouseClick(users.cmdUser(3), Qt::LeftButton); // a free slot: asks for a name
+        QTest::mouseClick(users.cmdUser(3), Qt::LeftButton); // now chooses Ann
+    });
+    main->start();
+    expectAllScriptedWindowsRan();
+
+    EXPECT_EQ(dialogs.prompts, QStringList{QStringLiteral("Input new user name.")});
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(stored(QStringLiteral("user3"), QStringLiteral("Name")), QStringLiteral("Ann"));
+    EXPECT_EQ(QStrokeMain::UserName, QStringLiteral("Ann"));
+    EXPECT_EQ(QStrokeMain::UserNo, 3);
+    EXPECT_EQ(main->lblUserName(0)->text(), QStringLiteral("Ann"));
+    EXPECT_TRUE(main->isVisible());
+
+    auto* ready = shown<FrmReady>(0);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(main->helperSay(), FrmReady::kHelp);
+    EXPECT_EQ(main->lblHelperSay()->text(), FrmReady::kHelp);
+    EXPECT_EQ(ready->lblTitle()->text(), QStringLiteral("you must right a posture."));
+    EXPECT_FALSE(ready->imgTutor()->pixmap().isNull());
+    EXPECT_EQ(main->page(2), nullptr); // no level applied, no other page made
+
+    EXPECT_EQ(main->txtRecur()->text(), QStringLiteral("1"));
+    EXPECT_EQ(QStrokeMain::RecurCount, 1);
+    EXPECT_TRUE(main->chkSound()->isChecked());
+    EXPECT_TRUE(QStrokeMain::SoundOn);
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("sndStart")});
+    EXPECT_EQ(QStrokeMain::AppPath, appDir.path());
+}
+
+TEST_F(ProgramTest, SentencePracticeIsMarkedMeasuredChartedAndRememberedForTheNextRun) {
+    addUser(1, QStringLiteral("Ann"));
+    startWithEnter();
+    ASSERT_EQ(QStrokeMain::UserName, QStringLiteral("Ann"));
+    // Every draw takes the first entry of the level file.
+    random.values = {0.0};
+
+    clickMode(2);
+    auto* page = shown<FrmSentence>(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(main->helperSay(), kSentenceHelp);
+    EXPECT_EQ(page->levelFile(), appFile(QStringLiteral("sentence0.QSD")));
+    const QString model = row(page, "lblExm")->text();
+    ASSERT_EQ(model, firstLine(appFile(QStringLiteral("sentence0.QSD"))));
+    ASSERT_EQ(model, QStringLiteral("add"));
+
+    // The user types where the focus is: the page's input box.
+    QWidget* input = typingTarget();
+    ASSERT_NE(input, nullptr);
+    ASSERT_EQ(input->objectName(), QStringLiteral("txtInput"));
+
+    // "a", a wrong "x" for the first "d", "d", each key a quarter second after the last.
+    QTest::keyClick(input, 'a');
+    clock.advance(0.25);
+    QTest::keyClick(input, 'x');
+    clock.advance(0.25);
+    QTest::keyClick(input, 'd');
+    EXPECT_EQ(row(page, "lblCheck")->text(), QStringLiteral("oxo"));
+    EXPECT_EQ(sound.played.count(QStringLiteral("sndWKey")), 1);
+    // 3 keys in 0.5 s; the accuracy covers the 2 characters judged before the third key
+    EXPECT_EQ(main->lblTool(1)->text(), QStringLiteral("360"));
+    EXPECT_EQ(main->lblTool(2)->text(), QStringLiteral("50%"));
+
+    // The space bar finishes the sentence: counted, not judged, and the next one is shown.
+    clock.advance(0.25);
+    QTest::keyClick(input, Qt::Key_Space);
+    EXPECT_EQ(main->lblTool(1)->text(), QStringLiteral("320")); // 4 keys in 0.75 s
+    EXPECT_EQ(main->lblTool(2)->text(), QStringLiteral("66%")); // 2 of 3
+    EXPECT_EQ(page->sentenceNo(), 2);
+    EXPECT_EQ(row(page, "lblCheck")->text(), QString());
+    EXPECT_EQ(static_cast<QLineEdit*>(input)->text(), QString());
+    EXPECT_EQ(row(page, "lblExm")->text(), model);
+    EXPECT_EQ(typingTarget(), input);
+
+    // One tick of the clock, then the results page.
+    clock.advance(1);
+    main->tmrLTime_Timer();
+    EXPECT_EQ(main->lblTool(0)->text(), QStringLiteral("00:00:02"));
+    clickMode(5);
+    auto* result = shown<FrmResult>(5);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(sound.played.last(), QStringLiteral("sndStatus"));
+    EXPECT_EQ(main->helperSay(), FrmResult::kHelp);
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")), QStringLiteral("320"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Accur0")), QStringLiteral("66"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SDate")),
+              QStringLiteral("2024-05-14"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed1")),
+              QStringLiteral("<missing>"));
+
+    // Today's dot, and nothing in the next day's column.
+    const QImage chart = result->picture().toImage();
+    const qreal dpr = result->picture().devicePixelRatio();
+    auto isDot = [&](int xTw, int yTw) {
+        const QColor c = chart.pixelColor(QPoint(int(xTw / 15.0 * dpr), int(yTw / 15.0 * dpr)));
+        return c.blue() > 120 && c.red() < 100 && c.green() < 100;
+    };
+    EXPECT_EQ(result->points().prevSpeedX, chartX(0));
+    EXPECT_EQ(result->points().prevSpeedY, speedY(320));
+    EXPECT_EQ(result->points().prevAccurY, accurY(66));
+    EXPECT_TRUE(isDot(chartX(0), speedY(320)));
+    EXPECT_TRUE(isDot(chartX(0), accurY(66)));
+    EXPECT_FALSE(isDot(chartX(1), speedY(320)));
+
+    // Exit through the mode bar.
+    clickMode(7);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(sound.played.last(), QStringLiteral("sndEnd"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("5"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelLevel")),
+              QStringLiteral("<missing>"));
+    EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QStringLiteral("Ann"));
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Sound")), QStringLiteral("ON"));
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("1"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")), QStringLiteral("320"));
+
+    // The next run: Ann is preselected, and the results page comes back with her dot.
+    addUser(2, QStringLiteral("Bea"));
+    create();
+    onNext<FrmSplash>([](FrmSplash& splash) {
+        EXPECT_EQ(splash.Combo1->count(), 2);
+        EXPECT_EQ(splash.Combo1->currentText(), QStringLiteral("Ann"));
+        QTest::keyClick(&splash, Qt::Key_Return);
+    });
+    main->start();
+    expectAllScriptedWindowsRan();
+    EXPECT_EQ(QStrokeMain::UserName, QStringLiteral("Ann"));
+    EXPECT_EQ(QStrokeMain::UserNo, 1);
+    EXPECT_EQ(QStrokeMain::AvgSpeed, QStringLiteral("320")); // the day goes on averaging
+    result = shown<FrmResult>(5);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->points().prevSpeedY, speedY(320));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed1")),
+              QStringLiteral("<missing>"));
+}
+
+TEST_F(ProgramTest, TheCloseBoxOnTheSentencePageStoresItsLevelLikeTheExitButton) {
+    addUser(1, QStringLiteral("Ann"));
+    store->write(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("3"));
+    startWithEnter();
+    clickMode(2);
+    auto* page = shown<FrmSentence>(2);
+    ASSERT_NE(page, nullptr);
+    QListWidget* list = page->lstLevel();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(4)).center());
+    EXPECT_EQ(page->mLevel(), 4);
+    EXPECT_EQ(page->levelFile(), appFile(QStringLiteral("sentence4.QSD")));
+    QTest::mouseClick(main->Label1(), Qt::LeftButton); // sound off
+    ASSERT_NE(typingTarget(), nullptr);                // and the keys go back to the practice box
+    EXPECT_EQ(typingTarget()->objectName(), QStringLiteral("txtInput"));
+
+    EXPECT_TRUE(main->close());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelLevel")), QStringLiteral("4"));
+    EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QStringLiteral("Ann"));
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Sound")), QStringLiteral("OFF"));
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("3"));
+    // nothing typed: no day record
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SDate")),
+              QStringLiteral("<missing>"));
+    EXPECT_FALSE(sound.played.contains(QStringLiteral("sndEnd"))); // sound was switched off
+}
+
+TEST_F(ProgramTest, StoredSentenceModeAndLevelReopenThatLevelAtStart) {
+    addUser(1, QStringLiteral("Ann"));
+    store->write(QStringLiteral("user1"), QStringLiteral("SelPan"), QStringLiteral("2"));
+    store->write(QStringLiteral("user1"), QStringLiteral("SelLevel"), QStringLiteral("3"));
+    startWithEnter();
+
+    auto* page = shown<FrmSentence>(2);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->lstLevel()->currentRow(), 3);
+    EXPECT_EQ(page->lstLevel()->currentItem()->text(),
+              QStringLiteral("Righthand upper row short sentence exercise"));
+    EXPECT_EQ(page->mLevel(), 3);
+    EXPECT_EQ(page->levelFile(), appFile(QStringLiteral("sentence3.QSD")));
+    const QString first = firstLine(appFile(QStringLiteral("sentence3.QSD")));
+    ASSERT_FALSE(page->sentences().isEmpty());
+    EXPECT_EQ(page->sentences().first().trimmed(), first);
+    EXPECT_EQ(row(page, "lblExm")->text(), first); // random 0 draws the first entry
+    EXPECT_EQ(page->sentenceNo(), 1);
+    EXPECT_EQ(main->helperSay(), kSentenceHelp);
+    EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_NE(typingTarget(), nullptr);
+    EXPECT_EQ(typingTarget()->objectName(), QStringLiteral("txtInput"));
+    EXPECT_TRUE(typingTarget()->isEnabled());
+}
+
+TEST_F(ProgramTest, ChangingTheUserOnTheSentencePageShowsTheTutorialAndRestartsTheTotalTime) {
+    addUser(1, QStringLiteral("Ann"));
+    startWithEnter();
+    clickMode(2);
+    auto* sentence = shown<FrmSentence>(2);
+    ASSERT_NE(sentence, nullptr);
+    QWidget* input = typingTarget();
+    ASSERT_NE(input, nullptr);
+    QTest::keyClick(input, 'a');
+    clock.advance(0.5);
+    QTest::keyClick(input, 'b');
+    const QString speed = main->lblTool(1)->text();
+    ASSERT_EQ(speed, QStringLiteral("240"));
+    clock.advance(599.5);
+    main->tmrLTime_Timer();
+    EXPECT_EQ(main->lblTool(3)->text(), QStringLiteral("00:10:00"));
+
+    // The name can be reached by the mouse: no mode button lies over it.
+    ClickLabel* name = main->lblUserName(0);
+    EXPECT_EQ(main->picPans()->childAt(name->geometry().center()), name);
+    dialogs.inputAnswers.push_back(QStringLiteral("Bob"));
+    onNext<FrmUserInfo>([](FrmUserInfo& users) {
+        EXPECT_EQ(users.cmdUser(1)->text(), QStringLiteral("&1 Ann"));
+        QTest::mouseClick(users.cmdAddUser, Qt::LeftButton);
+        QTest::mouseClick(users.cmdUser(2), Qt::LeftButton); // adds Bob
+        QTest::mouseClick(users.cmdUser(2), Qt::LeftButton); // chooses Bob
+    });
+    QTest::mouseDClick(name, Qt::LeftButton);
+    expectAllScriptedWindowsRan();
+
+    EXPECT_EQ(QStrokeMain::UserName, QStringLiteral("Bob"));
+    EXPECT_EQ(QStrokeMain::UserNo, 2);
+    EXPECT_EQ(main->lblUserName(0)->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(main->lblUserName(1)->text(), QStringLiteral("Bob"));
+    auto* ready = shown<FrmReady>(0);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(main->helperSay(), FrmReady::kHelp);
+    // the sentence page was left: its model and box are empty
+    EXPECT_TRUE(row(sentence, "lblExm")->text().isEmpty());
+    EXPECT_TRUE(static_cast<QLineEdit*>(input)->text().isEmpty());
+
+    EXPECT_DOUBLE_EQ(main->signInTime(), clock.dateTime);
+    main->tmrLTime_Timer();
+    EXPECT_EQ(main->lblTool(3)->text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(main->lblTool(0)->text(), QStringLiteral("00:00:00"));
+    // the status bar keeps the last speed, and no day record was stored
+    EXPECT_EQ(main->lblTool(1)->text(), speed);
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SDate")),
+              QStringLiteral("<missing>"));
+    EXPECT_EQ(stored(QStringLiteral("user2"), QStringLiteral("SDate")),
+              QStringLiteral("<missing>"));
+}
+
+TEST_F(ProgramTest, EveryModeButtonShowsItsPageCentredWithItsHelpAndNoMessage) {
+    addUser(1, QStringLiteral("Ann"));
+    startWithEnter();
+    for (int mode : {1, 2, 3, 4, 5, 6, 0, 2}) {
+        clickMode(mode);
+        Page* p = shown<Page>(mode);
+        ASSERT_NE(p, nullptr) << mode;
+        EXPECT_EQ(p->size(), twSize(8100, 5100)) << mode;
+        // the whole page lies inside the client area, centred
+        const QRect client = main->clientArea()->rect();
+        EXPECT_TRUE(client.contains(p->geometry())) << mode;
+        EXPECT_LE(std::abs((client.width() - p->width()) - 2 * p->x()), 1) << mode;
+        EXPECT_LE(std::abs((client.height() - p->height()) - 2 * p->y()), 1) << mode;
+        EXPECT_FALSE(main->helperSay().isEmpty()) << mode;
+        // the shown page (or one of its controls) takes the keys
+        QWidget* focus = typingTarget();
+        ASSERT_NE(focus, nullptr) << mode;
+        EXPECT_TRUE(focus == p || p->isAncestorOf(focus)) << mode;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    expectAllScriptedWindowsRan();
+}
+
+} // namespace
+} // namespace qs::test
