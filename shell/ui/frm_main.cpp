@@ -492,9 +492,24 @@ void frmMain::GotUserInfo() {
 }
 
 void frmMain::lblUserName_DblClick() {
+    // The speed and accuracy in the status bar were typed by the user who is leaving: they
+    // go into that user's day record now, and the readouts are emptied, so that neither
+    // the results page nor the exit can save them again as the next user's.
+    storeDayRecord();
     GetUserInfo();
+    lblTool_[1]->clear();
+    lblTool_[2]->clear();
     signInTime_ = now();
     imgSelPan_Click(0);
+}
+
+void frmMain::storeDayRecord() {
+    if (!saveDayRecord)
+        return;
+    try {
+        saveDayRecord();
+    } catch (...) {
+    }
 }
 
 void frmMain::tmrLTime_Timer() {
@@ -591,12 +606,7 @@ void frmMain::unload() {
     unloaded_ = true;
     tmrLTime_->stop();
     QStrokeMain::PlayResSound(QStringLiteral("sndEnd"));
-    if (saveDayRecord) {
-        try {
-            saveDayRecord();
-        } catch (...) {
-        }
-    }
+    storeDayRecord();
     // Without a signed-in user there is no user section to write to.
     const qint16 user = QStrokeMain::UserNo;
     if (user >= 1 && user <= 8 && pressed_ >= 0) {

@@ -38,7 +38,8 @@ class frmMain : public QMainWindow, public MainFrame {
     // clock, random seed, then the window is shown with the stored mode and level.
     void start();
 
-    // Stores the day's record at exit (installed by the program; nothing when unset).
+    // Stores the day's record at exit and for the leaving user at a change of user
+    // (installed by the program; nothing when unset).
     std::function<void()> saveDayRecord;
     // Folder that start-up takes as AppPath; the executable's folder unless set.
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
@@ -104,6 +105,7 @@ class frmMain : public QMainWindow, public MainFrame {
     void txtRecur_Change();
     void chkSound_Click();
     void lblUserName_DblClick();
+    void storeDayRecord();
     void unload();
 
     PageFactory factory_;

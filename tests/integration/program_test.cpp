@@ -342,16 +342,17 @@ TEST_F(ProgramTest, ChangingTheUserOnTheSentencePageShowsTheTutorialAndRestartsT
     ASSERT_NE(sentence, nullptr);
     QWidget* input = typingTarget();
     ASSERT_NE(input, nullptr);
+    // Ann types "ad" of "add" in half a second ...
     QTest::keyClick(input, 'a');
     clock.advance(0.5);
-    QTest::keyClick(input, 'b');
-    const QString speed = main->lblTool(1)->text();
-    ASSERT_EQ(speed, QStringLiteral("240"));
+    QTest::keyClick(input, 'd');
+    ASSERT_EQ(main->lblTool(1)->text(), QStringLiteral("240"));
+    ASSERT_EQ(main->lblTool(2)->text(), QStringLiteral("100%"));
     clock.advance(599.5);
     main->tmrLTime_Timer();
     EXPECT_EQ(main->lblTool(3)->text(), QStringLiteral("00:10:00"));
 
-    // The name can be reached by the mouse: no mode button lies over it.
+    // ... and Bob takes over: the name can be reached by the mouse (no mode button over it).
     ClickLabel* name = main->lblUserName(0);
     EXPECT_EQ(main->picPans()->childAt(name->geometry().center()), name);
     dialogs.inputAnswers.push_back(QStringLiteral("Bob"));
@@ -379,12 +380,21 @@ TEST_F(ProgramTest, ChangingTheUserOnTheSentencePageShowsTheTutorialAndRestartsT
     main->tmrLTime_Timer();
     EXPECT_EQ(main->lblTool(3)->text(), QStringLiteral("00:00:00"));
     EXPECT_EQ(main->lblTool(0)->text(), QStringLiteral("00:00:00"));
-    // the status bar keeps the last speed, and no day record was stored
-    EXPECT_EQ(main->lblTool(1)->text(), speed);
-    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SDate")),
+
+    // Ann's typing is in Ann's day record; Bob's results page and exit store none of it.
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")), QStringLiteral("240"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Accur0")), QStringLiteral("100"));
+    EXPECT_EQ(main->lblTool(1)->text(), QString());
+    EXPECT_EQ(main->lblTool(2)->text(), QString());
+    clickMode(5);
+    EXPECT_NE(shown<FrmResult>(5), nullptr);
+    clickMode(7);
+    EXPECT_EQ(stored(QStringLiteral("user2"), QStringLiteral("Speed0")),
               QStringLiteral("<missing>"));
     EXPECT_EQ(stored(QStringLiteral("user2"), QStringLiteral("SDate")),
               QStringLiteral("<missing>"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")), QStringLiteral("240"));
+    EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QStringLiteral("Bob"));
 }
 
 TEST_F(ProgramTest, EveryModeButtonShowsItsPageCentredWithItsHelpAndNoMessage) {

@@ -526,10 +526,19 @@ TEST_F(FrmMainTest, UserNameDoubleClickChangesUserAndRestartsTheTotalTime) {
     start();
     main->imgSelPan_Click(4);
     clock.advance(50);
+    QStrokeMain::ShowSpeed(150);
+    QStrokeMain::ShowAccuracy(0.97f);
     store->write(QStringLiteral("user2"), QStringLiteral("Name"), QStringLiteral("Bo"));
-    onNext<FrmUserInfo>(
-        [](FrmUserInfo& users) { QTest::mouseClick(users.cmdUser(2), Qt::LeftButton); });
+    onNext<FrmUserInfo>([this](FrmUserInfo& users) {
+        // the leaving user's figures were stored before the dialog opened
+        EXPECT_EQ(log.last(), QStringLiteral("save day"));
+        EXPECT_EQ(QStrokeMain::UserNo, 1);
+        QTest::mouseClick(users.cmdUser(2), Qt::LeftButton);
+    });
     QTest::mouseDClick(main->lblUserName(1), Qt::LeftButton);
+    // and they are not left in the status bar to be stored as the next user's
+    EXPECT_EQ(main->lblTool(1)->text(), QString());
+    EXPECT_EQ(main->lblTool(2)->text(), QString());
     EXPECT_TRUE(dialogs.execHandlers.empty());
     EXPECT_EQ(QStrokeMain::UserNo, 2);
     EXPECT_EQ(main->lblUserName(0)->text(), QStringLiteral("Bo"));
