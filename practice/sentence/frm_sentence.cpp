@@ -93,7 +93,9 @@ FrmSentence::FrmSentence(QWidget* parent, LevelReader reader)
 
     txtInput_ = new HangulLineEdit(this);
     txtInput_->setObjectName(QStringLiteral("txtInput"));
-    txtInput_->setGeometry(twRect(315, 1725, 7500, 360));
+    // 3 pixels wider than drawn (7500): the toolkit keeps 2 pixels free at either side of
+    // the text and one for the caret, and 62 columns of 8 pixels must show unscrolled.
+    txtInput_->setGeometry(twRect(315, 1725, 7545, 360));
     txtInput_->setFont(practiceTextFont());
     txtInput_->setFrame(false);
     QPalette pal = txtInput_->palette();
@@ -102,6 +104,14 @@ FrmSentence::FrmSentence(QWidget* parent, LevelReader reader)
     txtInput_->setPalette(pal);
     txtInput_->setToolTip(QStringLiteral("Typing is here!"));
     txtInput_->setEnabled(false);
+    // The box needs its whole width: a full model line of 61 columns and the one character
+    // that finishes it must show without scrolling. Its Hangul/English badge stands just
+    // above its right end instead, between the model row and the box.
+    txtInput_->setModeIndicatorVisible(false);
+    auto* badge = new HangulModeBadge(txtInput_, this);
+    badge->setObjectName(QStringLiteral("modeBadge"));
+    const QRect box = txtInput_->geometry();
+    badge->move(box.right() + 1 - badge->width(), box.top() - badge->height() - 3);
     // A frameless QLineEdit draws its text 2 pixels in from its left edge; the rows above
     // start at the same offset so that every position keeps one column.
     constexpr int kLineEditTextMargin = 2;

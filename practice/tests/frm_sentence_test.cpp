@@ -395,7 +395,9 @@ TEST_F(SentencePage, ControlsStandAtTheirDesignedPlaces) {
     EXPECT_EQ(page->size(), twSize(kPageWidthTw, kPageHeightTw));
     EXPECT_EQ(lblCheck()->geometry(), twRect(315, 555, 7290, 240));
     EXPECT_EQ(lblExm()->geometry(), twRect(315, 990, 7380, 270));
-    EXPECT_EQ(txtInput()->geometry(), twRect(315, 1725, 7500, 360));
+    // 45 twips wider than drawn: the frameless box keeps 2 pixels free at each side and
+    // needs 2 more for the caret, and 62 columns must fit (see the test below)
+    EXPECT_EQ(txtInput()->geometry(), twRect(315, 1725, 7545, 360));
     EXPECT_EQ(page->lstLevel()->geometry(), twRect(3645, 2850, 4170, 1950));
     EXPECT_EQ(lblExm()->toolTip(), QStringLiteral("Display window"));
     EXPECT_EQ(txtInput()->toolTip(), QStringLiteral("Typing is here!"));
@@ -408,6 +410,59 @@ TEST_F(SentencePage, ControlsStandAtTheirDesignedPlaces) {
     // All eight levels show at once.
     QListWidget* list = page->lstLevel();
     EXPECT_LE(list->visualItemRect(list->item(7)).bottom(), list->viewport()->height());
+}
+
+TEST_F(SentencePage, AFullModelLineAndOneMoreColumnShowInTheBoxWithoutScrolling) {
+    // A 61-column model typed to its last column but one, then a syllable being composed
+    // over columns 61 and 62: all of it shows in place, column under column.
+    writeAppFile(QStringLiteral("sentence0.QSD"), QByteArray(61, 'm') + "\r\n");
+    open();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    type(QString(60, u'm'));
+    txtInput()->setHangulMode(true);
+    type(QStringLiteral("rk"));
+    ASSERT_EQ(txtInput()->preeditText(), QStringLiteral("가"));
+    ASSERT_EQ(marks(), QString(60, u'o'));
+
+    const QImage shot = page->grab().toImage();
+    auto inkColumns = [&](const QRect& band) {
+        int first = -1, last = -1;
+        for (int x = band.left(); x <= band.right(); ++x)
+            for (int y = band.top(); y <= band.bottom(); ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() < 100 && c.green() < 100 && c.blue() < 100) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+            }
+        return std::pair{first, last};
+    };
+    const auto exm = inkColumns(lblExm()->geometry());
+    const auto input = inkColumns(txtInput()->geometry().adjusted(0, 0, 0, -3)); // no caret foot
+    ASSERT_GE(exm.first, 0);
+    EXPECT_EQ(input.first, exm.first); // not scrolled
+    const int column = QFontMetrics(lblExm()->font()).horizontalAdvance(u'm');
+    EXPECT_GE(input.second, exm.second + column); // the syllable stands past the model's end
+    // the caret after it is still inside the box
+    const QRect caret = txtInput()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(caret.center().x(), txtInput()->width() - 1);
+
+    // The mode badge stands beside the box, clear of its text, and shows the mode.
+    auto* badge = page->findChild<QWidget*>(QStringLiteral("modeBadge"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_FALSE(badge->geometry().intersects(txtInput()->geometry()));
+    EXPECT_FALSE(badge->geometry().intersects(lblExm()->geometry()));
+    EXPECT_TRUE(page->rect().contains(badge->geometry()));
+    EXPECT_FALSE(txtInput()->modeIndicatorVisible());
+    // A click on it switches the mode and leaves the keys with the box.
+    QTest::mouseClick(badge, Qt::LeftButton);
+    EXPECT_FALSE(txtInput()->hangulMode());
+    EXPECT_EQ(txtInput()->text(), QString(60, u'm') + QStringLiteral("가")); // committed
+    EXPECT_EQ(QApplication::focusWidget(), txtInput());
 }
 
 TEST_F(SentencePage, OneSyllableTakesTwoColumnsAndTheRowsShareThem) {

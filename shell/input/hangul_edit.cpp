@@ -434,6 +434,48 @@ void HangulLineEdit::changeEvent(QEvent* e) {
         updateIndicatorMargin();
 }
 
+// ---- HangulModeBadge ----
+
+HangulModeBadge::HangulModeBadge(HangulLineEdit* box, QWidget* parent)
+    : QWidget(parent), box_(box) {
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_TranslucentBackground);
+    connect(box_, &HangulLineEdit::hangulModeChanged, this, qOverload<>(&QWidget::update));
+    box_->installEventFilter(this); // its enabled state
+    resize(sizeHint());
+}
+
+QSize HangulModeBadge::sizeHint() const {
+    const int h = QFontMetrics(box_->font()).height();
+    return QSize(h + 2, h);
+}
+
+bool HangulModeBadge::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), badgeToolTip(), this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+bool HangulModeBadge::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == box_ && e->type() == QEvent::EnabledChange)
+        update();
+    return QWidget::eventFilter(watched, e);
+}
+
+void HangulModeBadge::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintBadge(p, rect(), box_->hangulMode(), *box_);
+}
+
+void HangulModeBadge::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && box_->isEnabled())
+        box_->setHangulMode(!box_->hangulMode());
+    e->accept();
+}
+
 // ---- HangulTextEdit ----
 
 HangulTextEdit::HangulTextEdit(QWidget* parent)

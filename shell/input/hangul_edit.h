@@ -99,6 +99,26 @@ class HangulLineEdit : public QLineEdit {
     bool ownSignalPending_ = false; // a composition step may still emit its textChanged
 };
 
+// The mode badge of a HangulLineEdit shown beside the box instead of in it, for a box that
+// needs its whole width for text (its own badge hidden). It shows the box's mode, follows
+// its changes and its enabled state, and switches the mode when clicked without taking
+// the focus from the box. The page places it; sizeHint() is the in-box badge's size.
+class HangulModeBadge : public QWidget {
+    Q_OBJECT
+  public:
+    HangulModeBadge(HangulLineEdit* box, QWidget* parent);
+    QSize sizeHint() const override;
+
+  protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    HangulLineEdit* box_;
+};
+
 // The multi-line box (long texts in the content editor), composing exactly as
 // HangulLineEdit does. Enter starts a new line after committing; Tab reaches the
 // handler and then inserts a tab, or moves the focus when tabChangesFocus() is set.
