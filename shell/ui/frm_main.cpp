@@ -416,6 +416,10 @@ void frmMain::imgSelPan_Click(int index) {
         close();
         return;
     }
+    // A page may choose another mode while it is being created or activated (the sentence
+    // page moves on to long texts at the end of its levels). That later choice stands:
+    // this one then neither shows its page nor activates it.
+    const quint64 thisSwitch = ++switchCount_;
     for (int i = 0; i < 8; ++i) {
         const ModeButton& b = kModeButtons[i];
         imgSelPan_[i]->clear();
@@ -441,8 +445,11 @@ void frmMain::imgSelPan_Click(int index) {
             } catch (...) {
             }
         }
+        active_ = nullptr; // left, and told so once
     }
     Page* chosen = pageFor(index);
+    if (switchCount_ != thisSwitch)
+        return;
     active_ = chosen;
     if (chosen) {
         CenterPage(chosen);
@@ -453,6 +460,8 @@ void frmMain::imgSelPan_Click(int index) {
             chosen->FormActivate();
         } catch (...) {
         }
+        if (switchCount_ != thisSwitch)
+            return;
     }
     QStrokeMain::PageStart = now();
 }

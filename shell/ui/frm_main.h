@@ -113,6 +113,7 @@ class frmMain : public QMainWindow, public MainFrame {
     std::array<Page*, 7> pages_{};
     Page* active_ = nullptr;
     int pressed_ = -1;
+    quint64 switchCount_ = 0; // mode switches begun, to spot one made inside another
     double signInTime_ = 0;
     bool unloaded_ = false;
     bool inRecurChange_ = false;

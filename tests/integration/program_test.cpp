@@ -397,6 +397,27 @@ TEST_F(ProgramTest, ChangingTheUserOnTheSentencePageShowsTheTutorialAndRestartsT
     EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QStringLiteral("Bob"));
 }
 
+TEST_F(ProgramTest, WithRetryZeroTheLevelsRunOutOnceAndNoMovesOnToLongTexts) {
+    addUser(1, QStringLiteral("Ann"));
+    store->write(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("0"));
+    startWithEnter();
+    // Every level ends as soon as it starts: seven "next stage" boxes, then the question,
+    // answered No.
+    for (int i = 0; i < 7; ++i)
+        dialogs.msgAnswers.push_back(MsgResult::Ok);
+    dialogs.msgAnswers.push_back(MsgResult::No);
+    clickMode(2);
+
+    ASSERT_EQ(dialogs.messages.size(), 8u);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(dialogs.messages[i].text, QStringLiteral("Go on the next stage.")) << i;
+    EXPECT_EQ(dialogs.messages[7].buttons, MsgButtons::YesNo);
+    EXPECT_NE(shown<Page>(3), nullptr);
+    ASSERT_NE(main->page(2), nullptr);
+    EXPECT_FALSE(main->page(2)->isVisible());
+    expectAllScriptedWindowsRan();
+}
+
 TEST_F(ProgramTest, EveryModeButtonShowsItsPageCentredWithItsHelpAndNoMessage) {
     addUser(1, QStringLiteral("Ann"));
     startWithEnter();

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace qs::test {
 namespace {
@@ -46,6 +47,11 @@ class RecordingPage : public Page {
     }
     void FormActivate() override {
         log_ << QStringLiteral("activate %1").arg(mode_);
+        if (onActivate) {
+            auto hook = std::exchange(onActivate, nullptr); // once
+            hook();
+            return;
+        }
         if (throwOnActivate)
             throw std::runtime_error("page failed");
         if (auto* f = frame())
@@ -55,6 +61,7 @@ class RecordingPage : public Page {
     QListWidget* lstLevel() override { return list_; }
     qint16 mLevel() const override { return level_; }
     bool throwOnActivate = false;
+    std::function<void()> onActivate; // runs once, in place of the help sentence
 
   protected:
     void closeEvent(QCloseEvent* e) override {
@@ -83,6 +90,8 @@ class FrmMainTest : public ServicesFixture {
                 return nullptr;
             auto* page = new RecordingPage(mode, log, parent);
             page->throwOnActivate = mode == throwingMode;
+            if (onCreate)
+                onCreate(mode);
             return page;
         });
         main->setProgramFolder(appDir.path());
@@ -136,6 +145,7 @@ class FrmMainTest : public ServicesFixture {
     int created[8] = {};
     int noPageMode = -1;
     int throwingMode = -1;
+    std::function<void(int mode)> onCreate; // runs while the factory makes a page
 };
 
 TEST_F(FrmMainTest, FirstStartWithAnEmptyStore) {
@@ -300,6 +310,30 @@ TEST_F(FrmMainTest, ChoosingTheShownPageAgainRestartsItAndItsTime) {
     main->tmrLTime_Timer();
     EXPECT_EQ(main->lblTool(0)->text(), QStringLiteral("00:00:00"));
     EXPECT_EQ(main->lblTool(3)->text(), QStringLiteral("00:01:40"));
+}
+
+TEST_F(FrmMainTest, AModeChosenByAPageWhileItIsMadeOrActivatedStands) {
+    start();
+    // The sentence page ends its levels while it loads and moves on to long texts.
+    onCreate = [this](int mode) {
+        if (mode == 2)
+            main->imgSelPan_Click(3);
+    };
+    log.clear();
+    main->imgSelPan_Click(2);
+    expectShown(3);
+    EXPECT_FALSE(main->page(2)->isVisible());
+    EXPECT_EQ(log, QStringList({"deactivate 0", "activate 3"})); // page 2 never activated
+    EXPECT_EQ(main->helperSay(), QStringLiteral("help 3"));
+
+    // The same from a page's activation.
+    onCreate = nullptr;
+    main->imgSelPan_Click(4);
+    pageOf(4)->onActivate = [this] { main->imgSelPan_Click(1); };
+    log.clear();
+    main->imgSelPan_Click(4);
+    expectShown(1);
+    EXPECT_EQ(log, QStringList({"activate 4", "deactivate 4", "activate 1"}));
 }
 
 TEST_F(FrmMainTest, AFailingOrMissingPageDoesNotStopTheSwitch) {
