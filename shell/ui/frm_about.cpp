@@ -10,10 +10,34 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 namespace qs {
+
+namespace {
+
+// The box's thin border, drawn by the box itself over its picture: without a caption bar
+// many window managers draw no border at all, and the grey box would run into the cream
+// page behind it.
+class BoxBorder : public QWidget {
+  public:
+    explicit BoxBorder(QWidget* box) : QWidget(box) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(box->rect());
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
 
 FrmAbout::FrmAbout(QWidget* parent)
     // A fixed box with a thin border, no caption bar and no buttons on it.
@@ -47,6 +71,7 @@ FrmAbout::FrmAbout(QWidget* parent)
         Command2->setIconSize(helpPicture.size());
     }
     Command2->raise();
+    (new BoxBorder(this))->raise();
 
     connect(Image1, &TitlePicture::clicked, this, &QDialog::accept);
     connect(Command2, &QPushButton::clicked, this, [this] { ShowHelp(this); });

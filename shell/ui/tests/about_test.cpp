@@ -6,6 +6,7 @@
 #include "shell/ui/title_picture.h"
 #include "tests/support/fixtures.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -137,6 +138,20 @@ TEST_F(AboutTest, Layout) {
     EXPECT_EQ(a.Command2->geometry(), twRect(5010, 3330, 660, 540));
     EXPECT_FALSE(a.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(a.windowFlags() & Qt::WindowSystemMenuHint);
+}
+
+TEST_F(AboutTest, TheBoxDrawsItsOwnThinBorderAllRound) {
+    // No caption bar: the window manager may draw no border, so the box has its own.
+    FrmAbout a;
+    const QImage shot = a.grab().toImage();
+    const QColor border = a.palette().color(QPalette::Shadow);
+    const int w = shot.width(), h = shot.height();
+    for (const QPoint p : {QPoint(w / 3, 0), QPoint(0, h / 3), QPoint(0, h - 10),
+                           QPoint(w - 1, h / 3), QPoint(w / 3, h - 1), QPoint(w - 1, 5)})
+        EXPECT_EQ(shot.pixelColor(p).rgb(), border.rgb()) << p.x() << "," << p.y();
+    EXPECT_NE(shot.pixelColor(w / 3, 1).rgb(), border.rgb()); // one pixel wide
+    // and clicks still reach the box and its help button
+    EXPECT_EQ(a.childAt(a.Command2->geometry().center()), a.Command2);
 }
 
 } // namespace
