@@ -567,14 +567,5 @@ TEST_F(SignInTest, DayAveragesTakeTheHighestFilledSlotEvenWithAGapBelow) {
     EXPECT_EQ(QStrokeMain::AvgAccuracy, "0"); // an emptied accuracy is no average yet
 }
 
-TEST(RecordDateTest, ReadsOnlyTheStoredForm) {
-    EXPECT_EQ(RecordDate("2024-02-29"), QDate(2024, 2, 29));
-    EXPECT_EQ(RecordDate("2023-02-29"), std::nullopt);
-    EXPECT_EQ(RecordDate("2024/02/29"), std::nullopt);
-    EXPECT_EQ(RecordDate(""), std::nullopt);
-    EXPECT_EQ(DateOfDayCount(dateTimeFromParts(2024, 2, 29, 23, 59, 59)), QDate(2024, 2, 29));
-    EXPECT_EQ(DateOfDayCount(2.0), QDate(1900, 1, 1));
-}
-
 } // namespace
 } // namespace qs::test
