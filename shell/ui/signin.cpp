@@ -8,7 +8,6 @@
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/frm_userinfo.h"
 
-#include <cmath>
 
 namespace qs {
 
