@@ -63,18 +63,7 @@ class SignInTest : public ServicesFixture {
     // Queues a handler for the next modal window: it must be a D; it is shown, body
     // drives it, and its result code is returned as the modal result.
     template <class D> void onNext(std::function<void(D&)> body) {
-        dialogs.execHandlers.push_back([body](QDialog& dialog) {
-            auto* d = dynamic_cast<D*>(&dialog);
-            EXPECT_NE(d, nullptr) << "unexpected window " << dialog.metaObject()->className();
-            if (!d)
-                return int(QDialog::Rejected);
-            d->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
-            body(*d);
-            const int result = d->result();
-            d->hide();
-            return result;
-        });
+        dialogs.onNext<D>(std::move(body));
     }
 
     // Hooks that count their calls; getUserInfo runs the real user dialog like frmMain's.
