@@ -1,22 +1,34 @@
 #pragma once
 // Text boxes for practice text, game words, editor entries and user names.
 // While Hangul mode is on they compose Hangul syllables themselves with libhangul's
-// two-set keyboard, so no system input method is needed: the syllable being composed
-// shows underlined in place, and text()/textChanged() change only when a syllable is
-// committed. Every key press first reaches the key-down handler as a virtual-key code.
+// two-set keyboard, so no system input method is needed (the system one is kept off
+// these boxes): the syllable being composed shows underlined in place, and
+// text()/textChanged() change only when a syllable is committed. Every key press
+// first reaches the key-down handler as a virtual-key code.
+//
+// A syllable is committed by the letter that starts the next one, by any key that is not
+// a letter or a bare modifier (the key then acts as usual: space after 가 gives "가 "),
+// by a mouse click in the box, by losing the focus and by a change of mode. Backspace
+// takes back one jamo of the syllable being composed. The user switches modes with the
+// Hangul key and with Shift+Space; a small badge at the box's right edge shows the mode.
 #include "shell/input/keycodes.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <functional>
+#include <memory>
 
 namespace qs {
 
+class HangulComposer;
+
 class HangulLineEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit HangulLineEdit(QWidget* parent = nullptr);
     ~HangulLineEdit() override;
 
+    // Commits the syllable being composed before the mode changes.
     void setHangulMode(bool on);
     bool hangulMode() const;
 
@@ -29,16 +41,51 @@ public:
     // Commits the syllable being composed, if any.
     void commitComposition();
 
-signals:
+    // True while a syllable is being composed; preeditText() is that syllable (shown in
+    // the box, not part of text()).
+    bool isComposing() const;
+    QString preeditText() const;
+
+    // These drop the syllable being composed before they replace the text, so that no
+    // half-typed syllable outlives a new line. Call them on the HangulLineEdit: through
+    // a QLineEdit pointer the composition is still dropped, but only when the text
+    // actually changes.
+    void setText(const QString& text);
+    void clear();
+
+    // The mode badge (on by default) keeps a few pixels free at the right edge; boxes
+    // that need their full width for text can hide it.
+    void setModeIndicatorVisible(bool visible);
+    bool modeIndicatorVisible() const;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+  signals:
     void hangulModeChanged(bool on);
 
-protected:
+  protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
-private:
+  private:
+    void showComposition(const QString& commit, const QString& preedit);
+    void dropComposition();
+    void onTextChanged();
+    void updateIndicatorMargin();
+    QRect indicatorRect() const;
+
     KeyDownHandler keyDown_;
+    std::unique_ptr<HangulComposer> composer_;
     bool hangul_ = false;
+    bool indicator_ = true;
+    bool ownSignalPending_ = false; // a composition step may still emit its textChanged
 };
 
 } // namespace qs

@@ -1,32 +1,62 @@
 #include "shell/ui/qt_dialogs.h"
 
+#include "shell/input/hangul_edit.h"
+
 #include <QDialog>
-#include <QInputDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace qs {
 
-MsgResult QtDialogs::msgBox(QWidget* parent, const QString& text, MsgButtons buttons,
-                            MsgIcon icon, const QString& title, MsgResult defaultButton) {
+namespace {
+
+QString titleOrDefault(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("QStroke") : title;
+}
+
+// CR LF (and a lone CR) become the line breaks Qt draws.
+QString plainLines(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+MsgResult QtDialogs::msgBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
+                            const QString& title, MsgResult defaultButton) {
     QMessageBox box(parent);
-    box.setWindowTitle(title.isEmpty() ? QStringLiteral("QStroke") : title);
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box.setText(shown);
+    box.setWindowTitle(titleOrDefault(title));
+    // Texts may quote user names: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(plainLines(text));
     box.setIcon(icon == MsgIcon::Information ? QMessageBox::Information
                 : icon == MsgIcon::Critical  ? QMessageBox::Critical
                                              : QMessageBox::NoIcon);
     switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     }
     const auto toStd = [](MsgResult r) {
         switch (r) {
-        case MsgResult::Cancel: return QMessageBox::Cancel;
-        case MsgResult::Yes: return QMessageBox::Yes;
-        case MsgResult::No: return QMessageBox::No;
-        case MsgResult::Ok: break;
+        case MsgResult::Cancel:
+            return QMessageBox::Cancel;
+        case MsgResult::Yes:
+            return QMessageBox::Yes;
+        case MsgResult::No:
+            return QMessageBox::No;
+        case MsgResult::Ok:
+            break;
         }
         return QMessageBox::Ok;
     };
@@ -34,29 +64,64 @@ MsgResult QtDialogs::msgBox(QWidget* parent, const QString& text, MsgButtons but
     if (!box.button(def))
         def = buttons == MsgButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok;
     box.setDefaultButton(def);
-    switch (box.exec()) {
-    case QMessageBox::Cancel: return MsgResult::Cancel;
-    case QMessageBox::Yes: return MsgResult::Yes;
-    case QMessageBox::No: return MsgResult::No;
-    default: break;
+    box.exec();
+    // Escape and the close box give the box's cancelling answer: Cancel, No, or the
+    // only button.
+    const QAbstractButton* clicked = box.clickedButton();
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgResult::Ok;
+    case MsgButtons::OkCancel:
+        return clicked == box.button(QMessageBox::Ok) ? MsgResult::Ok : MsgResult::Cancel;
+    case MsgButtons::YesNo:
+        return clicked == box.button(QMessageBox::Yes) ? MsgResult::Yes : MsgResult::No;
     }
-    // Escape or the close box: the box's cancelling answer
-    if (buttons == MsgButtons::OkCancel && box.clickedButton() != box.button(QMessageBox::Ok))
-        return MsgResult::Cancel;
     return MsgResult::Ok;
 }
 
 QString QtDialogs::inputBox(QWidget* parent, const QString& prompt, const QString& title,
                             const QString& defaultText) {
-    QInputDialog dlg(parent);
-    dlg.setWindowTitle(title.isEmpty() ? QStringLiteral("QStroke") : title);
-    dlg.setLabelText(prompt);
-    dlg.setTextValue(defaultText);
+    QDialog dlg(parent);
+    dlg.setWindowTitle(titleOrDefault(title));
+    dlg.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* label = new QLabel(plainLines(prompt), &dlg);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    auto* edit = new HangulLineEdit(&dlg);
+    edit->setObjectName(QStringLiteral("inputBoxEdit"));
+    edit->setText(defaultText);
+    edit->selectAll();
+    edit->setMinimumWidth(280);
+    label->setBuddy(edit);
+    auto* hint = new QLabel(QStringLiteral("Hangul key or Shift+Space: Hangul / English"), &dlg);
+    QFont small = hint->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    hint->setFont(small);
+    hint->setEnabled(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(&dlg);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(hint);
+    layout->addSpacing(4);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    edit->setFocus();
+
     if (dlg.exec() != QDialog::Accepted)
         return QString();
-    return dlg.textValue();
+    edit->commitComposition();
+    return edit->text();
 }
 
-int QtDialogs::exec(QDialog& dialog) { return dialog.exec(); }
+int QtDialogs::exec(QDialog& dialog) {
+    return dialog.exec();
+}
 
 } // namespace qs
