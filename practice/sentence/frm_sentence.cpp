@@ -1,0 +1,265 @@
+#include "practice/sentence/frm_sentence.h"
+
+#include "practice/typing/key_filter.h"
+#include "practice/typing/sentence_rules.h"
+#include "practice/typing/text_font.h"
+#include "shell/core/mainframe.h"
+#include "shell/core/qstrokemain.h"
+#include "shell/core/services.h"
+#include "shell/core/twips.h"
+#include "shell/input/hangul_edit.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+
+namespace qs {
+
+namespace {
+
+const QString kHelp = QStringLiteral("Be skilled of keyboard through key positon words and "
+                                     "proverb. Show speed and accuacy through press key.");
+const QString kMissingFile = QStringLiteral("Was not found necessary files to short sentence.");
+const QString kNextStage = QStringLiteral("Go on the next stage.");
+const QString kFinalQuestion = QStringLiteral("Finish the short sentence.\r\n\r\n"
+                                              "Continue exercise from golden saying?\r\n"
+                                              "If you select No' then go on the long sentence");
+constexpr int kPauseBetweenSentencesMs = 200;
+constexpr int kParagraphMode = 3;
+
+QLabel* makeRow(QWidget* parent, const char* name, const QRect& place, const QColor& color) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFont(practiceTextFont());
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+    return label;
+}
+
+// All eight levels show at once, without scroll bars, whichever sans-serif font stands in
+// for Arial: rows as tall as the list allows (glyphs stay clear of the font's line gap),
+// and the font a little smaller when the longest caption would not fit the width.
+void fitLevelList(QListWidget* list) {
+    const QRect inner = list->contentsRect();
+    const int rows = qMax(1, list->count());
+    QFont font = list->font();
+    int pixels = QFontInfo(font).pixelSize();
+    for (;;) {
+        const QFontMetrics m(font);
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = qMax(widest, m.horizontalAdvance(list->item(i)->text()));
+        if (widest + 6 <= inner.width() || pixels <= 9)
+            break;
+        font.setPixelSize(--pixels);
+    }
+    list->setFont(font);
+    const int rowHeight = qMin(QFontMetrics(font).height(), inner.height() / rows);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(QSize(inner.width() - 2, rowHeight));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace
+
+FrmSentence::FrmSentence(QWidget* parent, LevelReader reader)
+    : Page(QStringLiteral("BackSentence"), parent),
+      reader_(reader ? std::move(reader) : LevelReader(readLevelFile)) {
+    setObjectName(QStringLiteral("frmSentence"));
+
+    lblCheck_ = makeRow(this, "lblCheck", twRect(315, 555, 7290, 240), QColor(255, 0, 0));
+    lblExm_ = makeRow(this, "lblExm", twRect(315, 990, 7380, 270), QColor(0, 0, 0));
+    lblExm_->setToolTip(QStringLiteral("Display window"));
+
+    txtInput_ = new HangulLineEdit(this);
+    txtInput_->setObjectName(QStringLiteral("txtInput"));
+    txtInput_->setGeometry(twRect(315, 1725, 7500, 360));
+    txtInput_->setFont(practiceTextFont());
+    txtInput_->setFrame(false);
+    QPalette pal = txtInput_->palette();
+    pal.setColor(QPalette::Base, QColor(224, 224, 224));
+    pal.setColor(QPalette::Text, QColor(0, 0, 0));
+    txtInput_->setPalette(pal);
+    txtInput_->setToolTip(QStringLiteral("Typing is here!"));
+    txtInput_->setEnabled(false);
+    // A frameless QLineEdit draws its text 2 pixels in from its left edge; the rows above
+    // start at the same offset so that every position keeps one column.
+    constexpr int kLineEditTextMargin = 2;
+    lblCheck_->setIndent(kLineEditTextMargin);
+    lblExm_->setIndent(kLineEditTextMargin);
+
+    lstLevel_ = new QListWidget(this);
+    lstLevel_->setObjectName(QStringLiteral("lstLevel"));
+    lstLevel_->setGeometry(twRect(3645, 2850, 4170, 1950));
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPointSizeF(9.75);
+    lstLevel_->setFont(listFont);
+    lstLevel_->setToolTip(QStringLiteral("Choice level"));
+
+    txtInput_->setKeyDownHandler([this](VKey& key) { txtInput_KeyDown(key); });
+    connect(txtInput_, &QLineEdit::textChanged, this, [this] { txtInput_Change(); });
+    // A changed selection (mouse, keyboard, the shell or the page itself) and a click or
+    // double-click on the selected row all run the list's click handler.
+    connect(lstLevel_, &QListWidget::currentRowChanged, this, [this] { lstLevel_Click(); });
+    connect(lstLevel_, &QListWidget::itemClicked, this, [this] { lstLevel_Click(); });
+    connect(lstLevel_, &QListWidget::itemDoubleClicked, this, [this] { lstLevel_Click(); });
+
+    lstLevel_->addItems(sentenceLevelCaptions());
+    fitLevelList(lstLevel_);
+
+    mLevel_ = -1;
+    lstLevel_->setCurrentRow(0);
+}
+
+FrmSentence::~FrmSentence() {
+    // Emptying the box while the page is torn down must not judge anything.
+    txtInput_->disconnect(this);
+    lstLevel_->disconnect(this);
+}
+
+void FrmSentence::FormActivate() {
+    if (MainFrame* f = frame())
+        f->setHelperSay(kHelp);
+    mLevel_ = -1;
+    lstLevel_Click();
+}
+
+void FrmSentence::Deactivate() {
+    QStrokeMain::TimingReset = true;
+    mSentenceNo_ = 0;
+    lblExm_->clear();
+    txtInput_->clear();
+    QStrokeMain::SetHangulMode(this, false);
+}
+
+void FrmSentence::SetLevel(qint16) {}
+
+void FrmSentence::letPendingEventsRun() {
+    QCoreApplication::processEvents();
+}
+
+void FrmSentence::lstLevel_Click() {
+    const int row = lstLevel_->currentRow();
+    if (row < 0)
+        return; // nothing selected: nothing to load
+    if (mLevel_ == row) {
+        txtInput_->setFocus();
+        letPendingEventsRun();
+        return;
+    }
+    lstLevel_->setCursor(Qt::WaitCursor);
+    mLevel_ = qint16(row);
+    mLevelFile_ = QStrokeMain::AppFile(sentenceLevelFileName(row, lstLevel_->count()));
+    LoadSentences();
+    QStrokeMain::TimingReset = true;
+    mSentenceNo_ = 0;
+    NextSentence();
+    txtInput_->setEnabled(true);
+    txtInput_->clear();
+    txtInput_->setFocus();
+    QStrokeMain::SetHangulMode(this, false);
+    letPendingEventsRun();
+    lstLevel_->unsetCursor();
+}
+
+void FrmSentence::LoadSentences() {
+    // A file that is missing, unreadable or without a single line leaves the entries of
+    // the level loaded before: there would be nothing to draw from it.
+    std::optional<QStringList> lines = reader_(mLevelFile_, kMaxLevelEntries);
+    if (!lines || lines->isEmpty()) {
+        if (Dialogs* d = services().dialogs)
+            d->msgBox(this, kMissingFile, MsgButtons::Ok, MsgIcon::Critical,
+                      QStringLiteral("Fatal error!"));
+        return;
+    }
+    mSentences_ = std::move(*lines);
+    letPendingEventsRun();
+}
+
+void FrmSentence::NextSentence() {
+    ++mSentenceNo_;
+    if (mSentenceNo_ <= sentencesPerLevel(QStrokeMain::RecurCount)) {
+        QStrokeMain::TimingReset = true;
+        letPendingEventsRun();
+        if (Pause* p = services().pause)
+            p->pause(kPauseBetweenSentencesMs);
+        txtInput_->clear();
+        lblCheck_->clear();
+        mPrevLen_ = 0;
+        if (mSentences_.isEmpty()) {
+            lblExm_->clear(); // no level file was ever read
+            return;
+        }
+        const double r = services().random ? services().random->next() : 0.0;
+        const int k = drawSentenceIndex(r, int(mSentences_.size()));
+        lblExm_->setText(trimBlanks(mSentences_.at(k)));
+        return;
+    }
+
+    // The level has ended.
+    const int row = lstLevel_->currentRow();
+    const int last = lstLevel_->count() - 1;
+    Dialogs* d = services().dialogs;
+    if (row != last) {
+        if (d)
+            d->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information,
+                      QStringLiteral("Quill-Stroke"));
+        lstLevel_->setCurrentRow(row + 1);
+        return;
+    }
+    const MsgResult answer = d ? d->msgBox(this, kFinalQuestion, MsgButtons::YesNo, MsgIcon::None,
+                                           QString(), MsgResult::Yes)
+                               : MsgResult::No;
+    if (answer == MsgResult::Yes)
+        lstLevel_->setCurrentRow(last - 1);
+    else if (MainFrame* f = frame())
+        f->imgSelPan_Click(kParagraphMode);
+}
+
+void FrmSentence::SentenceDone() {
+    NextSentence();
+    txtInput_->setFocus();
+}
+
+void FrmSentence::txtInput_KeyDown(VKey& key) {
+    switch (filterSentenceKey(key)) {
+    case KeyVerdict::Cancel:
+        return;
+    case KeyVerdict::Blank:
+        injectBlank();
+        return;
+    case KeyVerdict::Count:
+        showReport(meter_.countKey(services().clock ? services().clock->seconds() : 0.0));
+        return;
+    }
+}
+
+void FrmSentence::injectBlank() {
+    // Queued, so that it arrives after this key's handling like a typed blank: counted by
+    // the key-down handler, judged by the change handler.
+    QCoreApplication::postEvent(txtInput_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space,
+                                                         Qt::NoModifier, QStringLiteral(" ")));
+}
+
+void FrmSentence::txtInput_Change() {
+    QString marks = lblCheck_->text();
+    const JudgeOutcome outcome =
+        judgeSentenceChange(txtInput_->text(), lblExm_->text(), marks, mPrevLen_);
+    if (marks != lblCheck_->text())
+        lblCheck_->setText(marks);
+    for (int i = 0; i < outcome.wrong; ++i)
+        QStrokeMain::PlayResSound(QStringLiteral("sndWKey"));
+    meter_.tally().add(outcome);
+    if (outcome.finished)
+        SentenceDone();
+}
+
+} // namespace qs

@@ -1,0 +1,437 @@
+// The short-sentence page driven through real key events on the offscreen platform,
+// with the clock, the random generator, the dialogs and the main frame faked.
+#include "practice/sentence/frm_sentence.h"
+#include "practice/typing/sentence_rules.h"
+#include "shell/core/qstrokemain.h"
+#include "shell/core/twips.h"
+#include "shell/input/hangul_edit.h"
+#include "tests/support/fixtures.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace qs;
+using qs::test::ServicesFixture;
+
+namespace {
+
+const QString kHelp = QStringLiteral("Be skilled of keyboard through key positon words and "
+                                     "proverb. Show speed and accuacy through press key.");
+const QString kMissing = QStringLiteral("Was not found necessary files to short sentence.");
+const QString kNextStage = QStringLiteral("Go on the next stage.");
+const QString kFinalQuestion =
+    QStringLiteral("Finish the short sentence.\r\n\r\nContinue exercise from golden saying?\r\n"
+                   "If you select No' then go on the long sentence");
+
+class SentencePage : public ServicesFixture {
+  protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        QStrokeMain::SoundOn = true;
+        QStrokeMain::RecurCount = 1;
+    }
+    void TearDown() override {
+        page.reset();
+        ServicesFixture::TearDown();
+    }
+
+    // Level i's file holds the one line "l" + i.
+    void writeAllLevels() {
+        for (int i = 0; i < 8; ++i)
+            writeAppFile(sentenceLevelFileName(i, 8), QStringLiteral("l%1\r\n").arg(i).toLatin1());
+    }
+    FrmSentence& open() {
+        page = std::make_unique<FrmSentence>();
+        page->show();
+        return *page;
+    }
+    QLabel* lblCheck() const { return page->findChild<QLabel*>(QStringLiteral("lblCheck")); }
+    QLabel* lblExm() const { return page->findChild<QLabel*>(QStringLiteral("lblExm")); }
+    HangulLineEdit* txtInput() const {
+        return page->findChild<HangulLineEdit*>(QStringLiteral("txtInput"));
+    }
+    QString model() const { return lblExm()->text(); }
+    QString marks() const { return lblCheck()->text(); }
+
+    void type(const QString& keys) { QTest::keyClicks(txtInput(), keys); }
+    // Enter, and the blank it injects.
+    void enter() {
+        QTest::keyClick(txtInput(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+    }
+    // Types the model shown and the blank that finishes it.
+    void finishSentence() { type(model() + QStringLiteral(" ")); }
+
+    std::unique_ptr<FrmSentence> page;
+};
+
+TEST_F(SentencePage, MarksEveryCharacterRightOrWrong) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "abc\r\n");
+    open();
+    ASSERT_EQ(model(), QStringLiteral("abc"));
+    type(QStringLiteral("abd"));
+    EXPECT_EQ(marks(), QStringLiteral("oox"));
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("sndWKey")});
+    EXPECT_EQ(page->wrongCount(), 1);
+    QTest::keyClick(txtInput(), Qt::Key_Backspace);
+    EXPECT_EQ(marks(), QStringLiteral("oo"));
+    type(QStringLiteral("c"));
+    EXPECT_EQ(marks(), QStringLiteral("ooo"));
+    EXPECT_EQ(page->rightCount(), 3);
+    EXPECT_EQ(page->wrongCount(), 1);
+    EXPECT_EQ(sound.played.size(), 1);
+    EXPECT_EQ(QStrokeMain::StrokeCount, 5); // Backspace counts too
+}
+
+TEST_F(SentencePage, EnterInjectsABlankThatIsCountedAndFinishesTheSentence) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "abc\r\n");
+    open();
+    type(QStringLiteral("abc"));
+    QTest::keyClick(txtInput(), Qt::Key_Return);
+    EXPECT_EQ(QStrokeMain::StrokeCount, 3); // Enter itself is not counted ...
+    EXPECT_EQ(txtInput()->text(), QStringLiteral("abc"));
+    EXPECT_EQ(page->sentenceNo(), 1);
+    QCoreApplication::sendPostedEvents(); // ... its blank arrives afterwards
+    EXPECT_EQ(QStrokeMain::StrokeCount, 4);
+    EXPECT_EQ(page->sentenceNo(), 2);
+    EXPECT_EQ(page->rightCount(), 3); // the blank is not judged
+    EXPECT_EQ(page->wrongCount(), 0);
+    EXPECT_EQ(txtInput()->text(), QString());
+    EXPECT_EQ(marks(), QString());
+    EXPECT_TRUE(QStrokeMain::TimingReset);
+    EXPECT_EQ(pause.pauses, (std::vector<int>{200, 200}));
+}
+
+TEST_F(SentencePage, SpeedAfterTheSecondKeyHalfASecondLater) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "abc\r\n");
+    open();
+    type(QStringLiteral("a"));
+    EXPECT_EQ(frame.tools[1], QString());
+    clock.advance(0.5);
+    type(QStringLiteral("b"));
+    EXPECT_EQ(frame.tools[1], QStringLiteral("240"));
+}
+
+TEST_F(SentencePage, AccuracyCoversTheCharactersJudgedBeforeTheKey) {
+    struct Case {
+        const char* model;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case c : {Case{"abcdefghij", "abcdefgxyz", "69%"}, Case{"abcd", "abxy", "50%"}}) {
+        writeAppFile(QStringLiteral("sentence0.QSD"), QByteArray(c.model) + "\r\n");
+        open();
+        type(QString::fromLatin1(c.typed));
+        enter();
+        EXPECT_EQ(frame.tools[2], QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(page->sentenceNo(), 2);
+    }
+}
+
+TEST_F(SentencePage, DrawRoundsHalfToEvenAndTrimsBlanks) {
+    struct Case {
+        double r;
+        const char* shown;
+    };
+    writeAppFile(QStringLiteral("sentence0.QSD"), "l0\r\n l1\r\n  l2 two  \r\nl3\r\nl4 \r\n");
+    for (const Case c :
+         {Case{0.0, "l0"}, Case{0.125, "l0"}, Case{0.126, "l1"}, Case{0.375, "l2 two"},
+          Case{0.625, "l2 two"}, Case{0.8, "l3"}, Case{0.875, "l4"}, Case{0.9999, "l4"}}) {
+        random.values = {c.r};
+        open();
+        EXPECT_EQ(model(), QString::fromLatin1(c.shown)) << c.r;
+        EXPECT_EQ(page->sentences().size(), 5);
+        EXPECT_EQ(page->sentences()[2], QStringLiteral("  l2 two  ")); // kept as read
+    }
+}
+
+TEST_F(SentencePage, BlankLineIsAnEmptyModelThatTheFirstCharacterFinishes) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "\r\n");
+    open();
+    EXPECT_EQ(model(), QString());
+    type(QStringLiteral("q"));
+    EXPECT_EQ(page->sentenceNo(), 2);
+    EXPECT_EQ(page->rightCount() + page->wrongCount(), 0);
+}
+
+TEST_F(SentencePage, LevelEndsAfterRetryTimesFiveSentences) {
+    for (const int retry : {1, 3}) {
+        QStrokeMain::RecurCount = qint16(retry);
+        dialogs.messages.clear();
+        writeAllLevels();
+        open();
+        for (int i = 1; i < retry * 5; ++i)
+            finishSentence();
+        EXPECT_TRUE(dialogs.messages.empty()) << retry;
+        EXPECT_EQ(page->sentenceNo(), retry * 5);
+        finishSentence();
+        ASSERT_EQ(dialogs.messages.size(), 1u) << retry;
+        EXPECT_EQ(dialogs.messages[0].text, kNextStage);
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Quill-Stroke"));
+        EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+        EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(page->lstLevel()->currentRow(), 1);
+        EXPECT_EQ(page->mLevel(), 1);
+        EXPECT_EQ(page->sentenceNo(), 1);
+        EXPECT_EQ(model(), QStringLiteral("l1"));
+        EXPECT_TRUE(page->levelFile().endsWith(QStringLiteral("/sentence1.QSD")));
+    }
+}
+
+TEST_F(SentencePage, RetryZeroEndsEveryLevelAtOnceUpToTheFinalQuestion) {
+    QStrokeMain::RecurCount = 0;
+    writeAllLevels();
+    dialogs.msgAnswers.assign(7, MsgResult::Ok);
+    dialogs.msgAnswers.push_back(MsgResult::No);
+    open();
+    ASSERT_EQ(dialogs.messages.size(), 8u);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(dialogs.messages[i].text, kNextStage) << i;
+    EXPECT_EQ(dialogs.messages[7].text, kFinalQuestion);
+    EXPECT_EQ(frame.modeClicks, std::vector<int>{3});
+    EXPECT_EQ(page->mLevel(), 7);
+}
+
+TEST_F(SentencePage, FinalQuestionAlternatesSayingsOrMovesToLongText) {
+    writeAllLevels();
+    open();
+    page->lstLevel()->setCurrentRow(7);
+    ASSERT_EQ(model(), QStringLiteral("l7"));
+    for (int i = 0; i < 5; ++i)
+        finishSentence();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const qs::test::MsgCall& q = dialogs.messages[0];
+    EXPECT_EQ(q.text, kFinalQuestion);
+    EXPECT_EQ(q.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(q.icon, MsgIcon::None);
+    EXPECT_EQ(q.title, QString()); // the application's title
+    // Yes: the golden sayings ...
+    EXPECT_EQ(page->mLevel(), 6);
+    EXPECT_EQ(model(), QStringLiteral("l6"));
+    EXPECT_TRUE(page->levelFile().endsWith(QStringLiteral("/golden.QSD")));
+    // ... whose end leads to the proverbs again.
+    for (int i = 0; i < 5; ++i)
+        finishSentence();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, kNextStage);
+    EXPECT_EQ(page->mLevel(), 7);
+    EXPECT_TRUE(frame.modeClicks.empty());
+    // No: on to the long-text page.
+    dialogs.msgAnswers = {MsgResult::No};
+    for (int i = 0; i < 5; ++i)
+        finishSentence();
+    ASSERT_EQ(dialogs.messages.size(), 3u);
+    EXPECT_EQ(dialogs.messages[2].text, kFinalQuestion);
+    EXPECT_EQ(frame.modeClicks, std::vector<int>{3});
+    EXPECT_EQ(page->mLevel(), 7);
+}
+
+TEST_F(SentencePage, MissingOrEmptyLevelFileKeepsTheEntriesHeld) {
+    struct Case {
+        int row;
+        const char* file;
+        bool present; // present but empty
+    };
+    for (const Case c : {Case{1, "sentence1.QSD", false}, Case{6, "golden.QSD", false},
+                         Case{6, "golden.QSD", true}}) {
+        dialogs.messages.clear();
+        QFile::remove(appFile(QStringLiteral("golden.QSD")));
+        writeAppFile(QStringLiteral("sentence0.QSD"), "old one\r\nold two\r\n");
+        if (c.present)
+            writeAppFile(QString::fromLatin1(c.file), QByteArray());
+        random.values = {0.9};
+        open();
+        page->lstLevel()->setCurrentRow(c.row);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.file;
+        EXPECT_EQ(dialogs.messages[0].text, kMissing);
+        EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Fatal error!"));
+        EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
+        EXPECT_EQ(page->sentences(), (QStringList{"old one", "old two"}));
+        EXPECT_EQ(page->mLevel(), c.row);
+        EXPECT_TRUE(page->levelFile().endsWith(QLatin1Char('/') + QString::fromLatin1(c.file)));
+        EXPECT_EQ(model(), QStringLiteral("old two"));
+        EXPECT_TRUE(txtInput()->isEnabled());
+    }
+}
+
+TEST_F(SentencePage, NoLevelFileAtAllGivesAnEmptyModel) {
+    open();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, kMissing);
+    EXPECT_EQ(model(), QString());
+    EXPECT_TRUE(txtInput()->isEnabled());
+    type(QStringLiteral("a"));
+    EXPECT_EQ(page->sentenceNo(), 2);
+}
+
+TEST_F(SentencePage, LeavingAndComingBackKeepsTheCountsAndRestartsTheLevel) {
+    writeAllLevels();
+    open();
+    page->FormActivate();
+    EXPECT_EQ(frame.helper, kHelp);
+    type(QStringLiteral("lx"));
+    ASSERT_EQ(page->rightCount(), 1);
+    ASSERT_EQ(page->wrongCount(), 1);
+    txtInput()->setHangulMode(true);
+    page->Deactivate();
+    EXPECT_TRUE(QStrokeMain::TimingReset);
+    EXPECT_EQ(page->sentenceNo(), 0);
+    EXPECT_EQ(model(), QString());
+    EXPECT_EQ(txtInput()->text(), QString());
+    EXPECT_FALSE(txtInput()->hangulMode());
+
+    frame.helper.clear();
+    page->FormActivate();
+    EXPECT_EQ(frame.helper, kHelp);
+    EXPECT_EQ(page->sentenceNo(), 1);
+    EXPECT_EQ(model(), QStringLiteral("l0"));
+    EXPECT_EQ(page->rightCount(), 1);
+    EXPECT_EQ(page->wrongCount(), 1);
+    type(QStringLiteral("l"));
+    EXPECT_EQ(frame.tools[2], QStringLiteral("50%"));
+}
+
+TEST_F(SentencePage, ChoosingALevelLoadsItsFile) {
+    writeAllLevels();
+    open();
+    struct Case {
+        int row;
+        const char* file;
+    };
+    for (const Case c : {Case{3, "sentence3.QSD"}, Case{6, "golden.QSD"}, Case{7, "proverb.QSD"},
+                         Case{0, "sentence0.QSD"}}) {
+        txtInput()->setHangulMode(true);
+        page->lstLevel()->setCurrentRow(c.row);
+        EXPECT_EQ(page->mLevel(), c.row);
+        EXPECT_TRUE(page->levelFile().endsWith(QLatin1Char('/') + QString::fromLatin1(c.file)));
+        EXPECT_EQ(model(), QStringLiteral("l%1").arg(c.row));
+        EXPECT_EQ(page->sentenceNo(), 1);
+        EXPECT_FALSE(txtInput()->hangulMode());
+        EXPECT_TRUE(QStrokeMain::TimingReset);
+    }
+}
+
+TEST_F(SentencePage, ClickingTheLoadedLevelOnlyFocusesTheInputBox) {
+    writeAllLevels();
+    open();
+    page->lstLevel()->setCurrentRow(2);
+    type(QStringLiteral("l"));
+    const auto pauses = pause.pauses.size();
+    QListWidget* list = page->lstLevel();
+    const QRect item = list->visualItemRect(list->item(2));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(page->mLevel(), 2);
+    EXPECT_EQ(txtInput()->text(), QStringLiteral("l")); // nothing restarted
+    EXPECT_EQ(pause.pauses.size(), pauses);
+    // A click on another row loads that level.
+    const QRect other = list->visualItemRect(list->item(4));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, other.center());
+    EXPECT_EQ(page->mLevel(), 4);
+    EXPECT_EQ(model(), QStringLiteral("l4"));
+}
+
+TEST_F(SentencePage, NavigationKeysAreCancelledAndNotCounted) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "abc\r\n");
+    open();
+    type(QStringLiteral("ab"));
+    for (const Qt::Key k : {Qt::Key_Home, Qt::Key_Left, Qt::Key_End, Qt::Key_PageUp,
+                            Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right})
+        QTest::keyClick(txtInput(), k);
+    EXPECT_EQ(QStrokeMain::StrokeCount, 2);
+    EXPECT_EQ(txtInput()->cursorPosition(), 2);
+    type(QStringLiteral("c"));
+    EXPECT_EQ(txtInput()->text(), QStringLiteral("abc"));
+    EXPECT_EQ(marks(), QStringLiteral("ooo"));
+}
+
+TEST_F(SentencePage, HangulModelIsJudgedPerSyllable) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "\xB0\xA1\xB3\xAA\r\n"); // 가나 in CP949
+    open();
+    ASSERT_EQ(model(), QStringLiteral("가나"));
+    txtInput()->insert(QStringLiteral("가"));
+    txtInput()->insert(QStringLiteral("다"));
+    EXPECT_EQ(marks(), QStringLiteral("ox"));
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("sndWKey")});
+}
+
+TEST_F(SentencePage, NoSoundWhenSoundIsOff) {
+    QStrokeMain::SoundOn = false;
+    writeAppFile(QStringLiteral("sentence0.QSD"), "abc\r\n");
+    open();
+    type(QStringLiteral("x"));
+    EXPECT_EQ(marks(), QStringLiteral("x"));
+    EXPECT_TRUE(sound.played.isEmpty());
+}
+
+TEST_F(SentencePage, ControlsStandAtTheirDesignedPlaces) {
+    writeAllLevels();
+    open();
+    EXPECT_EQ(page->size(), twSize(kPageWidthTw, kPageHeightTw));
+    EXPECT_EQ(lblCheck()->geometry(), twRect(315, 555, 7290, 240));
+    EXPECT_EQ(lblExm()->geometry(), twRect(315, 990, 7380, 270));
+    EXPECT_EQ(txtInput()->geometry(), twRect(315, 1725, 7500, 360));
+    EXPECT_EQ(page->lstLevel()->geometry(), twRect(3645, 2850, 4170, 1950));
+    EXPECT_EQ(lblExm()->toolTip(), QStringLiteral("Display window"));
+    EXPECT_EQ(txtInput()->toolTip(), QStringLiteral("Typing is here!"));
+    EXPECT_EQ(page->lstLevel()->toolTip(), QStringLiteral("Choice level"));
+    EXPECT_EQ(lblCheck()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(txtInput()->palette().color(QPalette::Base), QColor(224, 224, 224));
+    ASSERT_EQ(page->lstLevel()->count(), 8);
+    EXPECT_EQ(page->lstLevel()->item(1)->text(),
+              QStringLiteral("Lefthand  upper row short sentence exercise"));
+    // All eight levels show at once.
+    QListWidget* list = page->lstLevel();
+    EXPECT_LE(list->visualItemRect(list->item(7)).bottom(), list->viewport()->height());
+}
+
+TEST_F(SentencePage, OneSyllableTakesTwoColumnsAndTheRowsShareThem) {
+    writeAllLevels();
+    open();
+    const QFont font = lblExm()->font();
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("NanumGothicCoding"));
+    const QFontMetricsF fm(font);
+    EXPECT_EQ(fm.horizontalAdvance(QStringLiteral("가")), 2 * fm.horizontalAdvance(u'a'));
+    EXPECT_EQ(fm.horizontalAdvance(QString(61, u'a')), 61 * fm.horizontalAdvance(u'a'));
+
+    // The same text drawn in the model row and in the input box covers the same columns.
+    const QString text = QStringLiteral("가a 나b");
+    lblExm()->setText(text);
+    lblCheck()->setText(text);
+    txtInput()->blockSignals(true);
+    txtInput()->setText(text);
+    txtInput()->blockSignals(false);
+    txtInput()->clearFocus(); // no caret in the picture
+    const QImage shot = page->grab().toImage();
+    auto inkColumns = [&](const QRect& band, auto isInk) {
+        int first = -1, last = -1;
+        for (int x = band.left(); x <= band.right(); ++x)
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                if (isInk(shot.pixelColor(x, y))) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        return std::pair{first, last};
+    };
+    auto dark = [](const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; };
+    auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; };
+    const auto exm = inkColumns(lblExm()->geometry(), dark);
+    const auto check = inkColumns(lblCheck()->geometry(), red);
+    const auto input = inkColumns(txtInput()->geometry(), dark);
+    ASSERT_GE(exm.first, 0);
+    EXPECT_EQ(exm, input);
+    EXPECT_EQ(exm, check);
+}
+
+} // namespace
