@@ -571,6 +571,38 @@ TEST_F(ParagraphPage, FirstKeyKeepsTheSpeedAndTheSecondShowsIt) {
     EXPECT_EQ(frame.tools[2], QStringLiteral("50%"));
 }
 
+TEST_F(ParagraphPage, CountsGoPast32767AndTheAccuracyStillShows) {
+    // 600 lines of 60 letters and a blank: over 36,000 characters judged on one page.
+    QStringList lines(600, QString(60, u'k'));
+    writeText(QStringLiteral("Long"), lines);
+    open(QStringLiteral("Long"));
+    page->hide(); // the same handlers, without painting
+    auto key = [](QWidget* w, Qt::Key k, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+    };
+    for (int n = 0; n < 599; ++n) {
+        const int i = n % FrmParagraph::kLines;
+        ASSERT_EQ(enabledBox(), i) << n;
+        for (int c = 0; c < 60; ++c)
+            key(box(i), Qt::Key_K, QStringLiteral("k"));
+        key(box(i), Qt::Key_Space, QStringLiteral(" "));
+        clock.advance(1);
+    }
+    ASSERT_EQ(enabledBox(), 4);
+    for (int c = 0; c < 59; ++c)
+        key(box(4), Qt::Key_K, QStringLiteral("k"));
+    key(box(4), Qt::Key_J, QStringLiteral("j")); // one wrong character
+    EXPECT_EQ(page->rightCount(), 599 * 61 + 59);
+    EXPECT_EQ(page->wrongCount(), 1);
+    frame.tools[2].clear();
+    page->show();
+    // The next key shows the accuracy of all 36,599: 99.997 % shows as 99%.
+    QTest::keyClick(box(4), Qt::Key_Backspace);
+    EXPECT_EQ(frame.tools[2], QStringLiteral("99%"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(ParagraphPage, ALineOfBlanksIsFinishedByOneBlank) {
     writeText(QStringLiteral("B"),
               {QStringLiteral("ab"), QStringLiteral("    "), QStringLiteral("cd")});
