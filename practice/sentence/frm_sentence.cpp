@@ -1,5 +1,7 @@
 #include "practice/sentence/frm_sentence.h"
 
+#include "content/practice_files.h"
+#include "practice/typing/judge.h"
 #include "practice/typing/key_filter.h"
 #include "practice/typing/sentence_rules.h"
 #include "practice/typing/text_font.h"
@@ -10,6 +12,7 @@
 #include "shell/input/hangul_edit.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -68,11 +71,20 @@ void fitLevelList(QListWidget* list) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+// The practice-file library's reader: CP949, CR LF lines, names in any letter case.
+std::optional<QStringList> readLevel(const QString& path, int maxLines) {
+    const QFileInfo file(path);
+    content::LinesResult r = content::readLines(file.absolutePath(), file.fileName(), maxLines);
+    if (!r.ok())
+        return std::nullopt;
+    return std::move(r.lines);
+}
+
 } // namespace
 
 FrmSentence::FrmSentence(QWidget* parent, LevelReader reader)
     : Page(QStringLiteral("BackSentence"), parent),
-      reader_(reader ? std::move(reader) : LevelReader(readLevelFile)) {
+      reader_(reader ? std::move(reader) : LevelReader(readLevel)) {
     setObjectName(QStringLiteral("frmSentence"));
 
     lblCheck_ = makeRow(this, "lblCheck", twRect(315, 555, 7290, 240), QColor(255, 0, 0));

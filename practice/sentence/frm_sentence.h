@@ -4,16 +4,21 @@
 // or "x" in the row above the model. After RecurCount x 5 sentences the level ends and
 // the next one starts; after the last level the user may go on with golden sayings or
 // move to the long-text page.
-#include "practice/sentence/level_file.h"
 #include "practice/typing/typing_meter.h"
 #include "shell/ui/page.h"
 
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QListWidget;
 
 namespace qs {
+
+// Reads the entries of the level file at path, at most maxLines, each exactly as read.
+// Empty when the file is missing or cannot be read.
+using LevelReader = std::function<std::optional<QStringList>(const QString& path, int maxLines)>;
 
 class HangulLineEdit;
 struct VKey;

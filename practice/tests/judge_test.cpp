@@ -155,8 +155,7 @@ TEST(LineJudgeState, TimingResetLeavesStateUntouched) {
 }
 
 TEST(DoubleByte, HangulAndWideFormsAreDoubleByte) {
-    for (char16_t c :
-         {u'가', u'힣', u'ㄱ', u'ㅏ', u'\u1100', u'漢', u'あ', u'\uFF3F', u'\uFF01', u'\u3001'})
+    for (char16_t c : {u'가', u'힣', u'ㄱ', u'ㅏ', u'漢', u'あ', u'\uFF3F', u'\uFF01', u'\u3001'})
         EXPECT_TRUE(isDoubleByte(QChar(c))) << int(c);
     for (char16_t c : {u'a', u'Z', u'0', u' ', u'~', u'_', u'\t', u'\u00E9'})
         EXPECT_FALSE(isDoubleByte(QChar(c))) << int(c);

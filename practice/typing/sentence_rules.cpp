@@ -1,20 +1,13 @@
 #include "practice/typing/sentence_rules.h"
 
+#include "content/practice_files.h"
+
 #include <cmath>
 
 namespace qs {
 
 QStringList sentenceLevelCaptions() {
-    return {
-        QStringLiteral("Basic short sentence exercise"),
-        QStringLiteral("Lefthand  upper row short sentence exercise"),
-        QStringLiteral("second finger short sentence exercise"),
-        QStringLiteral("Righthand upper row short sentence exercise"),
-        QStringLiteral("Lefthand lower row short sentence exercise"),
-        QStringLiteral("Righthand lower row short sentence exercise"),
-        QStringLiteral("Short sentence exercise with golden saying"),
-        QStringLiteral("Short sentence exercise with proverb"),
-    };
+    return content::levelCaptions();
 }
 
 QString sentenceLevelFileName(int index, int levelCount) {

@@ -1,17 +1,68 @@
 #include "assets/resources.h"
+#include "results/day_record.h"
+#include "shell/app/page_factory.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
+#include "shell/ui/frm_main.h"
 #include "shell/ui/qt_dialogs.h"
 #include "shell/ui/sound_player.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
+#include <QFile>
+#include <QFileInfo>
+#include <QWindow>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// Start-up measurement for tools/bench_startup.sh: with QS_REPORT_FIRST_WINDOW set, the
+// moment the first window of the program is exposed is printed to stderr as
+// "first-window <realtime ns> <VmRSS kB>". Nothing else changes.
+class FirstWindowReporter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!done_ && event->type() == QEvent::Expose) {
+            auto* w = qobject_cast<QWindow*>(watched);
+            if (w && w->isExposed()) {
+                done_ = true;
+                timespec ts{};
+                clock_gettime(CLOCK_REALTIME, &ts);
+                const qint64 ns = qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+                std::fprintf(stderr, "first-window %lld %s\n", static_cast<long long>(ns),
+                             qPrintable(residentKb()));
+                std::fflush(stderr);
+            }
+        }
+        return false;
+    }
+
+  private:
+    static QString residentKb() {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("?");
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                return QString::fromLatin1(line.mid(6).simplified().split(' ').value(0));
+        }
+        return QStringLiteral("?");
+    }
+    bool done_ = false;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QStroke"));
+    if (qEnvironmentVariableIsSet("QS_REPORT_FIRST_WINDOW"))
+        app.installEventFilter(new FirstWindowReporter(&app));
     QApplication::setWindowIcon(QIcon(qs::loadBitmap(QStringLiteral("AppIcon"))));
 
     qs::SystemClock clock;
@@ -23,9 +74,9 @@ int main(int argc, char* argv[]) {
     qs::SettingsStore store(qs::SettingsStore::defaultPath());
     qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store};
 
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Quill-Stroke 1.01"));
-    w.resize(632, 423);
-    w.show();
+    qs::frmMain w(qs::programPages());
+    w.saveDayRecord = QStrokeMain::SaveDayRecord;
+    w.setProgramFolder(QCoreApplication::applicationDirPath());
+    w.start();
     return QApplication::exec();
 }

@@ -2,9 +2,22 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 
 namespace qs {
+
+namespace {
+
+// strtod follows LC_NUMERIC, which QCoreApplication sets from the environment; a
+// German desktop would then expect "," as the decimal point. Parsing always goes
+// through the C locale instead.
+locale_t cLocale() {
+    static const locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return loc;
+}
+
+} // namespace
 
 double Val(QStringView text) {
     std::string s; // the number's characters in C syntax, blanks dropped
@@ -49,18 +62,25 @@ double Val(QStringView text) {
         if (e != std::string::npos)
             s.erase(e);
     }
-    return std::strtod(s.c_str(), nullptr);
+    const locale_t c = cLocale();
+    return c ? strtod_l(s.c_str(), nullptr, c) : std::strtod(s.c_str(), nullptr);
 }
 
 std::optional<qint16> CInt(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
-    const double r = std::nearbyint(value); // default rounding mode: half to even
+    // Half to even by hand, so that a rounding mode changed elsewhere cannot leak in.
+    double r = std::floor(value);
+    const double fraction = value - r; // exact for every double
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(r, 2.0) != 0.0))
+        r += 1.0;
     if (r < -32768.0 || r > 32767.0)
         return std::nullopt;
     return static_cast<qint16>(r);
 }
 
-QString Str(qint64 value) { return QString::number(value); }
+QString Str(qint64 value) {
+    return QString::number(value);
+}
 
 } // namespace qs

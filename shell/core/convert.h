@@ -10,6 +10,9 @@ namespace qs {
 // stand; then an optional sign, digits with at most one ".", and an optional exponent
 // (E or D, optional sign, digits). Reading stops at the first character that cannot
 // continue the number; no digits gives 0. The decimal point is "." in every locale.
+// Other blanks (carriage return, no-break space) and non-ASCII digits end the number.
+// A number beyond the range of a double gives +/-infinity, which CInt reports as an
+// overflow.
 double Val(QStringView text);
 
 // 16-bit integer of a number, rounded half to even (2.5 -> 2, 3.5 -> 4).

@@ -1,38 +1,408 @@
-// Placeholder in-memory store so the rest of the program links; replaced by the
-// SQLite store.
+// The settings store lives in one SQLite file per operating-system user, with a single
+// table settings(section, key, value). Both name columns use COLLATE NOCASE, so "user3"
+// and "User3" are the same section (ASCII case folding, which covers every section and
+// key the program uses).
+//
+// Durability: the file runs in WAL mode with synchronous=FULL, so a write has been
+// synced to the WAL when write() returns; a process killed afterwards, or a power cut,
+// keeps it, and SQLite's journal keeps the file consistent whenever the process dies.
+// Every write takes the write lock up front (BEGIN IMMEDIATE); a lock held by another
+// copy of the program is waited for by SQLite's busy handler, and a SQLITE_BUSY that
+// still comes back is retried until a time budget runs out.
 #include "shell/core/settings.h"
 
 #include "shell/core/services.h"
 
+#include <QDateTime>
 #include <QDir>
-#include <QMap>
-#include <QStandardPaths>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace qs {
 
-struct SettingsStore::Impl {
-    QString path;
-    QMap<QString, QString> values;
-    static QString id(const QString& s, const QString& k) { return (s + u'\x1f' + k).toLower(); }
+namespace {
+
+// How long SQLite's busy handler waits for another process's lock in one attempt.
+constexpr int kBusyTimeoutMs = 5000;
+// How long a read or a write keeps retrying a SQLITE_BUSY in all. Another copy of the
+// program holds the lock for a few milliseconds per write, so this is only reached
+// when a lock is stuck; the operation then fails (default value, write skipped).
+constexpr qint64 kRetryBudgetMs = 15000;
+
+constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings("
+                                     "section TEXT NOT NULL COLLATE NOCASE, "
+                                     "key TEXT NOT NULL COLLATE NOCASE, "
+                                     "value TEXT NOT NULL, "
+                                     "PRIMARY KEY(section, key))";
+
+// Another connection holds a lock that it will release: worth another try.
+bool isBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY;
+}
+
+// Runs attempt() until it returns something other than a busy code or the budget is
+// spent; returns the last result.
+template <class F> int retryBusy(F attempt) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int pauseMs = 1;
+    for (;;) {
+        const int rc = attempt();
+        if (!isBusy(rc) || elapsed.elapsed() >= kRetryBudgetMs)
+            return rc;
+        QThread::msleep(static_cast<unsigned long>(pauseMs));
+        pauseMs = qMin(pauseMs * 2, 50);
+    }
+}
+
+// Binds a QString as UTF-16 text; SQLite copies it.
+void bindText(sqlite3_stmt* stmt, int index, const QString& text) {
+    sqlite3_bind_text16(stmt, index, text.utf16(), int(text.size() * sizeof(char16_t)),
+                        SQLITE_TRANSIENT);
+}
+
+// Executes one statement that returns no rows (or whose rows are ignored).
+int execSql(sqlite3* db, const char* sql) {
+    return retryBusy([&] { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); });
+}
+
+// Runs a statement that yields one text row and returns that text, or empty on error.
+QString queryText(sqlite3* db, const char* sql, int* rcOut) {
+    QString result;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = retryBusy([&] { return sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); });
+    if (rc == SQLITE_OK) {
+        rc = retryBusy([&] {
+            sqlite3_reset(stmt);
+            return sqlite3_step(stmt);
+        });
+        if (rc == SQLITE_ROW) {
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(stmt);
+    *rcOut = rc;
+    return result;
+}
+
+// Holds an exclusive flock on a folder while alive; does nothing when the folder
+// cannot be opened. Serialises moving a damaged store aside between two copies of
+// the program that start at the same moment.
+class FolderLock {
+  public:
+    explicit FolderLock(const QString& folder)
+        : fd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+  private:
+    int fd_;
 };
 
-SettingsStore::SettingsStore(const QString& filePath) : d(new Impl) { d->path = filePath; }
-SettingsStore::~SettingsStore() = default;
+enum class OpenResult { Ok, Unusable, Failed };
 
-QString SettingsStore::read(const QString& s, const QString& k, const QString& def) const {
-    return d->values.value(Impl::id(s, k), def);
+} // namespace
+
+struct SettingsStore::Impl {
+    QString path;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* readStmt = nullptr;
+    sqlite3_stmt* writeStmt = nullptr;
+    sqlite3_stmt* beginStmt = nullptr;
+    sqlite3_stmt* commitStmt = nullptr;
+    sqlite3_stmt* rollbackStmt = nullptr;
+
+    // Transaction state of transaction(): depth of nested calls, whether the
+    // transaction could be begun, and whether it must roll back.
+    int depth = 0;
+    bool txActive = false;
+    bool txDoomed = false;
+
+    ~Impl() { close(); }
+
+    void open();
+    OpenResult tryOpen();
+    bool moveAside();
+    void close();
+
+    int step(sqlite3_stmt* stmt) {
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        return rc;
+    }
+    int upsert(const QString& section, const QString& key, const QString& value) {
+        bindText(writeStmt, 1, section);
+        bindText(writeStmt, 2, key);
+        bindText(writeStmt, 3, value);
+        const int rc = step(writeStmt);
+        sqlite3_clear_bindings(writeStmt);
+        return rc;
+    }
+    void rollback() {
+        if (!sqlite3_get_autocommit(db)) // SQLite may have rolled back by itself
+            step(rollbackStmt);
+    }
+    int begin() {
+        return retryBusy([&] { return step(beginStmt); });
+    }
+};
+
+void SettingsStore::Impl::open() {
+    if (path.isEmpty())
+        return;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return;
+    OpenResult r = tryOpen();
+    if (r != OpenResult::Unusable)
+        return;
+    // The file is not a store we can use. Look again under the folder lock: another
+    // copy of the program may already have moved it aside and begun a fresh one.
+    FolderLock lock(folder);
+    r = tryOpen();
+    if (r != OpenResult::Unusable)
+        return;
+    if (moveAside())
+        tryOpen();
 }
-bool SettingsStore::write(const QString& s, const QString& k, const QString& v) {
-    d->values.insert(Impl::id(s, k), v);
+
+OpenResult SettingsStore::Impl::tryOpen() {
+    close();
+    const QByteArray file = QFile::encodeName(path);
+    int rc =
+        sqlite3_open_v2(file.constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        close();
+        return OpenResult::Failed;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    const auto unusable = [this] {
+        // Closing would fold the WAL into the damaged file and delete it; leave both
+        // as they are, to be moved aside together.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        close();
+        return OpenResult::Unusable;
+    };
+    const auto fail = [&](int code) {
+        const int primary = code & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+            return unusable();
+        close();
+        return OpenResult::Failed;
+    };
+
+    // synchronous is per connection: FULL syncs the WAL on every commit.
+    if ((rc = execSql(db, "PRAGMA synchronous=FULL")) != SQLITE_OK)
+        return fail(rc);
+    // Nothing is written before the file has proved to be our store. Damage beyond the
+    // header only shows when pages are read; the store is small, so checking its
+    // structure on every start costs next to nothing.
+    const QString check = queryText(db, "PRAGMA quick_check", &rc);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    if (check != QLatin1String("ok"))
+        return unusable();
+    if ((rc = execSql(db, kCreateTable)) != SQLITE_OK)
+        return fail(rc);
+
+    const struct {
+        sqlite3_stmt** stmt;
+        const char* sql;
+    } statements[] = {
+        {&readStmt, "SELECT value FROM settings WHERE section = ?1 AND key = ?2"},
+        {&writeStmt, "INSERT INTO settings(section, key, value) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(section, key) DO UPDATE SET value = excluded.value"},
+        {&beginStmt, "BEGIN IMMEDIATE"},
+        {&commitStmt, "COMMIT"},
+        {&rollbackStmt, "ROLLBACK"},
+    };
+    for (const auto& s : statements) {
+        rc = retryBusy([&] {
+            return sqlite3_prepare_v3(db, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
+        });
+        if (rc == SQLITE_ERROR) // a database whose settings table has another layout
+            return unusable();
+        if (rc != SQLITE_OK)
+            return fail(rc);
+    }
+    // WAL is a property of the file; setting it again is a no-op. A file system that
+    // cannot do WAL leaves the rollback journal, which is just as safe, only slower.
+    // Switched last: a file found unusable above is left exactly as it was.
+    queryText(db, "PRAGMA journal_mode=WAL", &rc);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY)
+        return fail(rc);
+    return OpenResult::Ok;
+}
+
+// Renames the unusable file to "<name>.corrupt-yyyyMMdd-HHmmss" (with "-2", "-3", ...
+// when that name is taken) and takes its journal files along, so that a fresh store
+// can begin. Never deletes or overwrites a file.
+bool SettingsStore::Impl::moveAside() {
+    close();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = path + QStringLiteral(".corrupt-") + stamp;
+    QString target = base;
+    const auto taken = [](const QString& name) {
+        return QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral("-wal")) ||
+               QFileInfo::exists(name + QStringLiteral("-shm"));
+    };
+    for (int n = 2; taken(target); ++n)
+        target = base + u'-' + QString::number(n);
+    if (!QFile::rename(path, target))
+        return false;
+    // A WAL left beside a fresh file would be replayed into it.
+    for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (QFileInfo::exists(path + suffix) && !QFile::rename(path + suffix, target + suffix))
+            return false;
+    }
     return true;
 }
-bool SettingsStore::transaction(const std::function<bool()>& body) { return body(); }
-QString SettingsStore::filePath() const { return d->path; }
-bool SettingsStore::isOpen() const { return true; }
+
+void SettingsStore::Impl::close() {
+    for (sqlite3_stmt** stmt : {&readStmt, &writeStmt, &beginStmt, &commitStmt, &rollbackStmt}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db) {
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+}
+
+SettingsStore::SettingsStore(const QString& filePath) : d(new Impl) {
+    d->path = filePath;
+    d->open();
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::read(const QString& section, const QString& key,
+                            const QString& defaultValue) const {
+    if (!d->db)
+        return defaultValue;
+    sqlite3_stmt* stmt = d->readStmt;
+    bindText(stmt, 1, section);
+    bindText(stmt, 2, key);
+    QString value = defaultValue;
+    const int rc = retryBusy([&] {
+        sqlite3_reset(stmt);
+        return sqlite3_step(stmt);
+    });
+    if (rc == SQLITE_ROW) {
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(stmt, 0));
+        const int bytes = sqlite3_column_bytes16(stmt, 0);
+        value = bytes > 0 ? QString::fromUtf16(text, bytes / qsizetype(sizeof(char16_t)))
+                          : QStringLiteral(""); // stored empty text: empty, never null
+    }
+    sqlite3_reset(stmt); // ends the read transaction at once
+    sqlite3_clear_bindings(stmt);
+    return value;
+}
+
+bool SettingsStore::write(const QString& section, const QString& key, const QString& value) {
+    if (!d->db)
+        return false;
+    if (d->depth > 0) {
+        // Inside transaction(): part of that one transaction, which rolls back as a
+        // whole when any of its writes fails.
+        if (!d->txActive || d->txDoomed)
+            return false;
+        if (d->upsert(section, key, value) == SQLITE_DONE)
+            return true;
+        d->txDoomed = true;
+        return false;
+    }
+    const int rc = retryBusy([&] {
+        int r = d->step(d->beginStmt);
+        if (r != SQLITE_DONE)
+            return r;
+        r = d->upsert(section, key, value);
+        if (r == SQLITE_DONE)
+            r = d->step(d->commitStmt);
+        if (r != SQLITE_DONE)
+            d->rollback();
+        return r;
+    });
+    return rc == SQLITE_DONE;
+}
+
+bool SettingsStore::transaction(const std::function<bool()>& body) {
+    if (d->depth > 0) {
+        // A nested call joins the running transaction; its false rolls back the whole.
+        ++d->depth;
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+            --d->depth;
+            d->txDoomed = true;
+            throw;
+        }
+        --d->depth;
+        if (!ok)
+            d->txDoomed = true;
+        return ok && d->txActive && !d->txDoomed;
+    }
+
+    // The body runs even when the store is unusable or the transaction cannot begin,
+    // so the caller's own state moves on; its writes are then skipped.
+    d->txActive = d->db && d->begin() == SQLITE_DONE;
+    d->txDoomed = false;
+    d->depth = 1;
+    bool ok = false;
+    try {
+        ok = body();
+    } catch (...) {
+        d->depth = 0;
+        if (d->txActive)
+            d->rollback();
+        d->txActive = false;
+        throw;
+    }
+    d->depth = 0;
+    const bool wasActive = d->txActive;
+    d->txActive = false;
+    if (!wasActive)
+        return false;
+    if (ok && !d->txDoomed && d->step(d->commitStmt) == SQLITE_DONE)
+        return true;
+    d->rollback();
+    return false;
+}
+
+QString SettingsStore::filePath() const {
+    return d->path;
+}
+
+bool SettingsStore::isOpen() const {
+    return d->db != nullptr;
+}
 
 QString SettingsStore::defaultPath() {
+    // A relative XDG_CONFIG_HOME is invalid and ignored, as every desktop does.
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty())
+    if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/QStroke/QStroke.sqlite3");
 }

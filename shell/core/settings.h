@@ -10,20 +10,31 @@ namespace qs {
 
 class SettingsStore {
 public:
-    // Opens (or creates) the store file. A store that cannot be opened still works:
-    // reads give their defaults and writes are skipped.
+    // Opens (or creates) the store file, creating its folder as needed. A file that is
+    // not a usable store is renamed to "<file>.corrupt-yyyyMMdd-HHmmss" (never deleted)
+    // and a fresh store begins. A store that cannot be opened still works: reads give
+    // their defaults and writes are skipped. Other processes may use the same file at
+    // the same time; within one process, use one object per file.
     explicit SettingsStore(const QString& filePath);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
+    // The stored value, or defaultValue when the key is missing. Cheap: start-up reads
+    // many keys.
     QString read(const QString& section, const QString& key, const QString& defaultValue) const;
-    // False when the value could not be stored.
+    // False when the value could not be stored. Waits (up to seconds) while another
+    // process holds the store's write lock.
     bool write(const QString& section, const QString& key, const QString& value);
 
-    // Runs body inside one store transaction: every write body makes lands together or
-    // not at all, and no other process's save interleaves with it. Body returns false
-    // to roll back. Returns whether the transaction committed.
+    // Runs body inside one store transaction: every write body makes (through this
+    // object or WriteSetting) lands together or not at all, and no other process's
+    // save interleaves with it. Reads inside body see its own writes. Body returns
+    // false to roll back; a failed write or an exception rolls back too. Body always
+    // runs exactly once, so the caller's own state moves on even when the store is
+    // unusable; its writes are then skipped. A nested call joins the outer
+    // transaction, and its false rolls back the whole. Returns whether the
+    // transaction committed (for a nested call: whether it can still commit).
     bool transaction(const std::function<bool()>& body);
 
     QString filePath() const;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextCharFormat>
+#include <QToolTip>
 
 namespace qs {
 
@@ -45,6 +46,7 @@ QList<QInputMethodEvent::Attribute> preeditAttributes(const QString& preedit) {
     if (!preedit.isEmpty()) {
         QTextCharFormat f;
         f.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        f.setBackground(QColor(0x2f, 0x6f, 0xd0, 0x30)); // a light tint of the badge's blue
         attrs.append({QInputMethodEvent::TextFormat, 0, int(preedit.size()), f});
     }
     // The caret stays visible, after the syllable.
@@ -52,34 +54,145 @@ QList<QInputMethodEvent::Attribute> preeditAttributes(const QString& preedit) {
     return attrs;
 }
 
-// The badge's text and colours for one mode.
-struct Badge {
-    QString text;
-    QColor fill;
-    QColor border;
-    QColor ink;
+QInputMethodEvent* newCompositionEvent(const QString& commit, const QString& preedit) {
+    auto* ime = new QInputMethodEvent(preedit, preeditAttributes(preedit));
+    ime->setCommitString(commit);
+    return ime;
+}
+
+// What a key press does to a box, decided before the box sees it.
+enum class KeyRoute {
+    Cancelled,  // the handler cancelled it: nothing else happens
+    Composed,   // a letter went into the composition: show the step
+    JamoBack,   // Backspace took back one jamo: show the step's preedit
+    Modifier,   // a bare modifier: the syllable stays open, the box handles the key
+    ModeSwitch, // Hangul key, Shift+Space: commit, then switch
+    Normal,     // commit, then the box handles the key
 };
 
-Badge badgeFor(bool hangul, const QPalette& pal, bool enabled) {
-    Badge b;
-    if (hangul) {
-        b.text = QStringLiteral("한");
-        b.fill = QColor(0x2f, 0x6f, 0xd0);
-        b.border = b.fill;
-        b.ink = Qt::white;
-    } else {
-        b.text = QStringLiteral("A");
-        b.fill = Qt::transparent;
-        b.border = pal.color(QPalette::Mid);
-        b.ink = pal.color(QPalette::PlaceholderText);
+// hangul is read again after the handler: a handler that switches the mode (a page
+// that wants Latin letters after all) has the key act under the new mode.
+KeyRoute routeKey(QKeyEvent& e, const bool& hangul, bool readOnly, HangulComposer& composer,
+                  const HangulLineEdit::KeyDownHandler& handler, HangulComposer::Step& step) {
+    char letter = hangul && !readOnly ? compositionLetter(e) : 0;
+    VKey v = toVKey(e);
+    const int code = v.code;
+    if (letter)
+        v.code = kVkProcessKey;
+    if (handler)
+        handler(v);
+    if (code != 0 && v.code == 0)
+        return KeyRoute::Cancelled;
+    if (!hangul)
+        letter = 0;
+    if (letter) {
+        step = composer.process(letter);
+        return KeyRoute::Composed;
     }
-    if (!enabled) {
-        b.fill.setAlphaF(b.fill.alphaF() * 0.4f);
-        b.border.setAlphaF(0.4f);
-        b.ink.setAlphaF(0.5f);
+    if (isModifierKey(e.key()))
+        return KeyRoute::Modifier;
+    if (e.key() == Qt::Key_Backspace && composer.composing() &&
+        !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        composer.backspace();
+        step = HangulComposer::Step{QString(), composer.preedit()};
+        return KeyRoute::JamoBack;
     }
-    return b;
+    if (isModeSwitchKey(e))
+        return KeyRoute::ModeSwitch;
+    return KeyRoute::Normal;
 }
+
+// An Alt accelerator of the page acts without a key press reaching the box: the
+// syllable typed so far must be in the text before it does.
+bool commitsBeforeShortcut(const QKeyEvent& e) {
+    return (e.modifiers() & Qt::AltModifier) && !isModifierKey(e.key());
+}
+
+const QString& badgeToolTip() {
+    static const QString text = QStringLiteral(
+        "Hangul / English input: click here, or press the Hangul key or Shift+Space");
+    return text;
+}
+
+void paintBadge(QPainter& p, const QRect& r, bool hangul, const QWidget& w) {
+    QColor fill, border, ink;
+    QString text;
+    if (hangul) {
+        text = QStringLiteral("한");
+        fill = QColor(0x2f, 0x6f, 0xd0);
+        border = fill;
+        ink = Qt::white;
+    } else {
+        text = QStringLiteral("A");
+        fill = Qt::transparent;
+        border = w.palette().color(QPalette::Mid);
+        ink = w.palette().color(QPalette::PlaceholderText);
+    }
+    if (!w.isEnabled()) {
+        fill.setAlphaF(fill.alphaF() * 0.4f);
+        border.setAlphaF(0.4f);
+        ink.setAlphaF(0.5f);
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(border, 1));
+    p.setBrush(fill);
+    const qreal radius = r.height() / 4.0;
+    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    QFont f = w.font();
+    f.setPixelSize(qMax(6, int(r.height() * 0.7)));
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(r, Qt::AlignCenter, text);
+    p.restore();
+}
+
+// The column kept free between the multi-line box's text and its scroll bar, with the
+// mode badge at its top; a click on the badge switches the mode.
+class ModeBadge : public QWidget {
+  public:
+    explicit ModeBadge(HangulTextEdit* owner) : QWidget(owner), owner_(owner) {
+        setFocusPolicy(Qt::NoFocus);
+        setMouseTracking(true);
+    }
+
+    QRect badgeRect() const {
+        const int h = QFontMetrics(owner_->font()).height();
+        return QRect(2, 3, h + 2, h);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), owner_->palette().color(QPalette::Base));
+        paintBadge(p, badgeRect(), owner_->hangulMode(), *owner_);
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && owner_->isEnabled() &&
+            badgeRect().contains(e->position().toPoint()))
+            owner_->setHangulMode(!owner_->hangulMode());
+        e->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        setCursor(badgeRect().contains(e->position().toPoint()) ? Qt::PointingHandCursor
+                                                                : Qt::ArrowCursor);
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(e);
+            if (badgeRect().contains(help->pos()))
+                QToolTip::showText(help->globalPos(), badgeToolTip(), this, badgeRect());
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(e);
+    }
+
+  private:
+    HangulTextEdit* owner_;
+};
 
 } // namespace
 
@@ -87,6 +200,7 @@ HangulLineEdit::HangulLineEdit(QWidget* parent)
     : QLineEdit(parent), composer_(std::make_unique<HangulComposer>()) {
     // The box composes Hangul itself; a system input method would compose a second time.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setMouseTracking(true); // the pointer changes over the mode badge
     connect(this, &QLineEdit::textChanged, this, &HangulLineEdit::onTextChanged);
     updateIndicatorMargin();
 }
@@ -161,53 +275,42 @@ bool HangulLineEdit::event(QEvent* e) {
             keyPressEvent(k);
             return true;
         }
+    } else if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        if (overIndicator(help->pos())) {
+            QToolTip::showText(help->globalPos(), badgeToolTip(), this, indicatorRect());
+            return true;
+        }
     } else if (e->type() == QEvent::ShortcutOverride) {
-        // An Alt accelerator of the page acts without a key press reaching the box:
-        // the syllable typed so far must be in the text before it does.
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->modifiers() & Qt::AltModifier) && !isModifierKey(k->key()))
+        if (commitsBeforeShortcut(*static_cast<QKeyEvent*>(e)))
             commitComposition();
     }
     return QLineEdit::event(e);
 }
 
 void HangulLineEdit::keyPressEvent(QKeyEvent* e) {
-    const char letter = hangul_ && !isReadOnly() ? compositionLetter(*e) : 0;
-    VKey v = toVKey(*e);
-    const int code = v.code;
-    if (letter)
-        v.code = kVkProcessKey;
-    if (keyDown_)
-        keyDown_(v);
-    if (code != 0 && v.code == 0) {
-        e->accept(); // cancelled: neither the composition nor the box sees the key
+    HangulComposer::Step step;
+    switch (routeKey(*e, hangul_, isReadOnly(), *composer_, keyDown_, step)) {
+    case KeyRoute::Cancelled:
+        e->accept();
         return;
-    }
-    if (letter) {
-        const HangulComposer::Step step = composer_->process(letter);
+    case KeyRoute::Composed:
+    case KeyRoute::JamoBack:
         showComposition(step.commit, step.preedit);
         e->accept();
         return;
-    }
-    const int key = e->key();
-    if (isModifierKey(key)) {
+    case KeyRoute::Modifier:
         QLineEdit::keyPressEvent(e);
         return;
-    }
-    if (key == Qt::Key_Backspace && composer_->composing() &&
-        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        composer_->backspace();
-        showComposition(QString(), composer_->preedit());
+    case KeyRoute::ModeSwitch:
+        setHangulMode(!hangul_); // commits first
         e->accept();
         return;
+    case KeyRoute::Normal:
+        break;
     }
     commitComposition();
-    if (isModeSwitchKey(*e)) {
-        setHangulMode(!hangul_);
-        e->accept();
-        return;
-    }
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
         e->accept(); // a single-line box has no use for a tab character
         return;
     }
@@ -221,18 +324,44 @@ void HangulLineEdit::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void HangulLineEdit::focusOutEvent(QFocusEvent* e) {
-    commitComposition();
+    // Focus moving inside the window ends the syllable. The window losing activation
+    // (another program, a message box, the window closing or being destroyed) leaves it
+    // open and shown: committing then would run change handlers while a dialog is up or
+    // while the window is half destroyed.
+    if (e->reason() != Qt::ActiveWindowFocusReason)
+        commitComposition();
     QLineEdit::focusOutEvent(e);
+}
+
+bool HangulLineEdit::overIndicator(const QPoint& pos) const {
+    return indicator_ && isEnabled() && indicatorRect().adjusted(-2, -2, 2, 2).contains(pos);
 }
 
 void HangulLineEdit::mousePressEvent(QMouseEvent* e) {
     commitComposition();
+    if (e->button() == Qt::LeftButton && overIndicator(e->position().toPoint())) {
+        setHangulMode(!hangul_); // the badge is also a switch
+        e->accept();
+        return;
+    }
     QLineEdit::mousePressEvent(e);
 }
 
 void HangulLineEdit::mouseDoubleClickEvent(QMouseEvent* e) {
     commitComposition();
+    if (e->button() == Qt::LeftButton && overIndicator(e->position().toPoint())) {
+        setHangulMode(!hangul_); // the second click of a double click
+        e->accept();
+        return;
+    }
     QLineEdit::mouseDoubleClickEvent(e);
+}
+
+void HangulLineEdit::mouseMoveEvent(QMouseEvent* e) {
+    if (e->buttons() == Qt::NoButton)
+        setCursor(overIndicator(e->position().toPoint()) ? Qt::PointingHandCursor
+                                                         : Qt::IBeamCursor);
+    QLineEdit::mouseMoveEvent(e);
 }
 
 void HangulLineEdit::dropEvent(QDropEvent* e) {
@@ -241,13 +370,12 @@ void HangulLineEdit::dropEvent(QDropEvent* e) {
 }
 
 void HangulLineEdit::showComposition(const QString& commit, const QString& preedit) {
-    QInputMethodEvent ime(preedit, preeditAttributes(preedit));
-    ime.setCommitString(commit);
+    std::unique_ptr<QInputMethodEvent> ime(newCompositionEvent(commit, preedit));
     // The first textChanged() that this step emits is the box's own; any later one
     // during the step comes from a change handler that replaced the text.
     const bool outer = ownSignalPending_;
     ownSignalPending_ = true;
-    QLineEdit::inputMethodEvent(&ime);
+    QLineEdit::inputMethodEvent(ime.get());
     ownSignalPending_ = outer;
 }
 
@@ -274,7 +402,7 @@ QRect HangulLineEdit::indicatorRect() const {
     const QFontMetrics fm(font());
     const int fw = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const int room = height() - 2 * fw - 2;
-    const int h = qMax(8, qMin(fm.height() - 2, room));
+    const int h = qMax(8, qMin(fm.height(), room));
     const int w = h + 2;
     const int x = width() - fw - 2 - w;
     return QRect(x, (height() - h) / 2, w, h);
@@ -282,7 +410,7 @@ QRect HangulLineEdit::indicatorRect() const {
 
 void HangulLineEdit::updateIndicatorMargin() {
     QMargins m = textMargins();
-    const int want = indicator_ ? QFontMetrics(font()).height() + 4 : 0;
+    const int want = indicator_ ? QFontMetrics(font()).height() + 6 : 0;
     if (m.right() == want)
         return;
     m.setRight(want);
@@ -296,25 +424,209 @@ void HangulLineEdit::paintEvent(QPaintEvent* e) {
     const QRect r = indicatorRect();
     if (r.height() < 8 || r.left() < width() / 2)
         return; // a box too small for the badge goes without
-    const Badge b = badgeFor(hangul_, palette(), isEnabled());
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(b.border, 1));
-    p.setBrush(b.fill);
-    const qreal radius = r.height() / 4.0;
-    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    QFont f = font();
-    f.setPixelSize(qMax(6, int(r.height() * 0.68)));
-    f.setBold(hangul_);
-    p.setFont(f);
-    p.setPen(b.ink);
-    p.drawText(r, Qt::AlignCenter, b.text);
+    paintBadge(p, r, hangul_, *this);
 }
 
 void HangulLineEdit::changeEvent(QEvent* e) {
     QLineEdit::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
         updateIndicatorMargin();
+}
+
+// ---- HangulTextEdit ----
+
+HangulTextEdit::HangulTextEdit(QWidget* parent)
+    : QPlainTextEdit(parent), composer_(std::make_unique<HangulComposer>()) {
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QPlainTextEdit::textChanged, this, &HangulTextEdit::onTextChanged);
+    badge_ = new ModeBadge(this);
+    placeIndicator();
+}
+
+HangulTextEdit::~HangulTextEdit() = default;
+
+void HangulTextEdit::setHangulMode(bool on) {
+    if (hangul_ == on)
+        return;
+    commitComposition();
+    hangul_ = on;
+    badge_->update();
+    emit hangulModeChanged(on);
+}
+
+bool HangulTextEdit::hangulMode() const {
+    return hangul_;
+}
+
+void HangulTextEdit::setKeyDownHandler(KeyDownHandler handler) {
+    keyDown_ = std::move(handler);
+}
+
+void HangulTextEdit::commitComposition() {
+    if (!composer_->composing())
+        return;
+    const QString done = composer_->flush();
+    showComposition(done, QString());
+}
+
+bool HangulTextEdit::isComposing() const {
+    return composer_->composing();
+}
+
+QString HangulTextEdit::preeditText() const {
+    return composer_->preedit();
+}
+
+void HangulTextEdit::setPlainText(const QString& text) {
+    dropComposition();
+    QPlainTextEdit::setPlainText(text);
+}
+
+void HangulTextEdit::clear() {
+    dropComposition();
+    QPlainTextEdit::clear();
+}
+
+void HangulTextEdit::setModeIndicatorVisible(bool visible) {
+    badge_->setVisible(visible);
+    placeIndicator();
+}
+
+bool HangulTextEdit::modeIndicatorVisible() const {
+    return !badge_->isHidden();
+}
+
+QVariant HangulTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled)
+        return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
+bool HangulTextEdit::event(QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        // Tab reaches the key handler even when it would move the focus.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    } else if (e->type() == QEvent::ShortcutOverride) {
+        if (commitsBeforeShortcut(*static_cast<QKeyEvent*>(e)))
+            commitComposition();
+    }
+    return QPlainTextEdit::event(e);
+}
+
+void HangulTextEdit::keyPressEvent(QKeyEvent* e) {
+    HangulComposer::Step step;
+    switch (routeKey(*e, hangul_, isReadOnly(), *composer_, keyDown_, step)) {
+    case KeyRoute::Cancelled:
+        e->accept();
+        return;
+    case KeyRoute::Composed:
+    case KeyRoute::JamoBack:
+        showComposition(step.commit, step.preedit);
+        e->accept();
+        return;
+    case KeyRoute::Modifier:
+        QPlainTextEdit::keyPressEvent(e);
+        return;
+    case KeyRoute::ModeSwitch:
+        setHangulMode(!hangul_);
+        e->accept();
+        return;
+    case KeyRoute::Normal:
+        break;
+    }
+    commitComposition();
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && tabChangesFocus()) {
+        focusNextPrevChild(e->key() == Qt::Key_Tab);
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void HangulTextEdit::inputMethodEvent(QInputMethodEvent* e) {
+    commitComposition();
+    QPlainTextEdit::inputMethodEvent(e);
+}
+
+void HangulTextEdit::focusOutEvent(QFocusEvent* e) {
+    if (e->reason() != Qt::ActiveWindowFocusReason)
+        commitComposition();
+    QPlainTextEdit::focusOutEvent(e);
+}
+
+void HangulTextEdit::mousePressEvent(QMouseEvent* e) {
+    commitComposition();
+    QPlainTextEdit::mousePressEvent(e);
+}
+
+void HangulTextEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    commitComposition();
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+}
+
+void HangulTextEdit::dropEvent(QDropEvent* e) {
+    commitComposition();
+    QPlainTextEdit::dropEvent(e);
+}
+
+void HangulTextEdit::showComposition(const QString& commit, const QString& preedit) {
+    // QPlainTextEdit reports a composition step as a text change; only the commit is
+    // one. So the commit goes in on its own, and the new preedit follows with the
+    // box's signals held back.
+    const bool outer = ownSignalPending_;
+    if (!commit.isEmpty()) {
+        std::unique_ptr<QInputMethodEvent> done(newCompositionEvent(commit, QString()));
+        ownSignalPending_ = true;
+        QPlainTextEdit::inputMethodEvent(done.get());
+        ownSignalPending_ = outer;
+        if (preedit.isEmpty())
+            return;
+    }
+    std::unique_ptr<QInputMethodEvent> step(newCompositionEvent(QString(), preedit));
+    const bool blocked = blockSignals(true);
+    QPlainTextEdit::inputMethodEvent(step.get());
+    blockSignals(blocked);
+}
+
+void HangulTextEdit::dropComposition() {
+    if (!composer_->composing())
+        return;
+    composer_->reset();
+    showComposition(QString(), QString());
+}
+
+void HangulTextEdit::onTextChanged() {
+    if (ownSignalPending_) {
+        ownSignalPending_ = false;
+        return;
+    }
+    dropComposition(); // the text was replaced from outside: see HangulLineEdit
+}
+
+void HangulTextEdit::placeIndicator() {
+    const int h = QFontMetrics(font()).height();
+    const bool shown = !badge_->isHidden();
+    setViewportMargins(0, 0, shown ? h + 6 : 0, 0);
+    const QRect vp = viewport()->geometry();
+    badge_->setGeometry(vp.right() + 1, vp.top(), h + 6, vp.height());
+}
+
+void HangulTextEdit::resizeEvent(QResizeEvent* e) {
+    QPlainTextEdit::resizeEvent(e);
+    placeIndicator();
+}
+
+void HangulTextEdit::changeEvent(QEvent* e) {
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        placeIndicator();
+    else if (e->type() == QEvent::EnabledChange)
+        badge_->update();
 }
 
 } // namespace qs
@@ -326,7 +638,11 @@ void SetHangulMode(QWidget* window, bool hangul) {
         return;
     if (auto* own = qobject_cast<qs::HangulLineEdit*>(window))
         own->setHangulMode(hangul);
+    else if (auto* own = qobject_cast<qs::HangulTextEdit*>(window))
+        own->setHangulMode(hangul);
     for (auto* edit : window->findChildren<qs::HangulLineEdit*>())
+        edit->setHangulMode(hangul);
+    for (auto* edit : window->findChildren<qs::HangulTextEdit*>())
         edit->setHangulMode(hangul);
 }
 

@@ -8,9 +8,17 @@
 //
 // A syllable is committed by the letter that starts the next one, by any key that is not
 // a letter or a bare modifier (the key then acts as usual: space after 가 gives "가 "),
-// by a mouse click in the box, by losing the focus and by a change of mode. Backspace
-// takes back one jamo of the syllable being composed. The user switches modes with the
-// Hangul key and with Shift+Space; a small badge at the box's right edge shows the mode.
+// by a mouse click in the box, by the focus moving to another widget and by a change of
+// mode. When the whole window loses activation the syllable stays open until the user
+// comes back. Backspace takes back one jamo of the syllable being composed. The user
+// switches modes with the Hangul key and with Shift+Space (both reach the key-down
+// handler first, as 21 and as 32 with Shift); a small badge at the box's right edge
+// shows the mode and switches it when clicked. Letters are read from the virtual-key
+// code and Shift, never from the typed character, so QTest events work and a non-Latin
+// layout composes by the key's place on a US keyboard.
+//
+// The handler's changes of code other than to 0, and of shift, do not change what the
+// key does in the box.
 #include "shell/input/keycodes.h"
 
 #include <QLineEdit>
@@ -54,7 +62,66 @@ class HangulLineEdit : public QLineEdit {
     void clear();
 
     // The mode badge (on by default) keeps a few pixels free at the right edge; boxes
-    // that need their full width for text can hide it.
+    // that need their full width for text can hide it. A click on the badge switches
+    // the mode.
+    void setModeIndicatorVisible(bool visible);
+    bool modeIndicatorVisible() const;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+  signals:
+    void hangulModeChanged(bool on);
+
+  protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+  private:
+    void showComposition(const QString& commit, const QString& preedit);
+    void dropComposition();
+    void onTextChanged();
+    void updateIndicatorMargin();
+    QRect indicatorRect() const;
+    bool overIndicator(const QPoint& pos) const;
+
+    KeyDownHandler keyDown_;
+    std::unique_ptr<HangulComposer> composer_;
+    bool hangul_ = false;
+    bool indicator_ = true;
+    bool ownSignalPending_ = false; // a composition step may still emit its textChanged
+};
+
+// The multi-line box (long texts in the content editor), composing exactly as
+// HangulLineEdit does. Enter starts a new line after committing; Tab reaches the
+// handler and then inserts a tab, or moves the focus when tabChangesFocus() is set.
+// textChanged() is emitted for committed text only, never for a composition step.
+class HangulTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    using KeyDownHandler = HangulLineEdit::KeyDownHandler;
+
+    explicit HangulTextEdit(QWidget* parent = nullptr);
+    ~HangulTextEdit() override;
+
+    void setHangulMode(bool on);
+    bool hangulMode() const;
+    void setKeyDownHandler(KeyDownHandler handler);
+    void commitComposition();
+    bool isComposing() const;
+    QString preeditText() const;
+
+    // Drop the syllable being composed, then replace the text.
+    void setPlainText(const QString& text);
+    void clear();
+
     void setModeIndicatorVisible(bool visible);
     bool modeIndicatorVisible() const;
 
@@ -71,21 +138,20 @@ class HangulLineEdit : public QLineEdit {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
   private:
     void showComposition(const QString& commit, const QString& preedit);
     void dropComposition();
     void onTextChanged();
-    void updateIndicatorMargin();
-    QRect indicatorRect() const;
+    void placeIndicator();
 
     KeyDownHandler keyDown_;
     std::unique_ptr<HangulComposer> composer_;
+    QWidget* badge_ = nullptr;
     bool hangul_ = false;
-    bool indicator_ = true;
-    bool ownSignalPending_ = false; // a composition step may still emit its textChanged
+    bool ownSignalPending_ = false;
 };
 
 } // namespace qs

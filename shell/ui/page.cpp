@@ -16,9 +16,12 @@ Page::Page(const QString& backgroundName, QWidget* parent)
 
 void Page::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QPixmap bg = loadBitmap(background_);
-    if (!bg.isNull())
-        p.drawPixmap(rect(), bg);
+    if (!pictureLoaded_) {
+        picture_ = loadBitmap(background_);
+        pictureLoaded_ = true;
+    }
+    if (!picture_.isNull())
+        p.drawPixmap(rect(), picture_);
 }
 
 } // namespace qs

@@ -3,25 +3,32 @@
 #include "assets/resources.h"
 
 #include <QSoundEffect>
-#include <QUrl>
 
 namespace qs {
 
-QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {}
+QtSoundPlayer::QtSoundPlayer(QObject* parent, Locator locate)
+    : QObject(parent), locate_(std::move(locate)) {
+    if (!locate_) {
+        locate_ = [](const QString& name) {
+            const QString path = soundPath(name); // ":/sounds/..."
+            return path.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc") + path);
+        };
+    }
+}
 
 void QtSoundPlayer::play(const QString& name) {
     const QString key = name.toLower();
     QSoundEffect* effect = effects_.value(key);
     if (!effect) {
-        const QString path = soundPath(name);
-        if (path.isEmpty())
+        const QUrl source = locate_(name);
+        if (source.isEmpty())
             return;
         effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc") + path));
+        effect->setSource(source);
         effects_.insert(key, effect);
     }
-    if (playing_ && playing_ != effect)
-        playing_->stop();
+    if (playing_)
+        playing_->stop(); // the same sound again starts from its beginning
     playing_ = effect;
     effect->play();
 }

@@ -23,12 +23,17 @@ TEST(HangulComposer, TwoSetKeyboardSyllables) {
         const char* expected;
     };
     const Case cases[] = {
-        {"r", "[ㄱ]"},        {"rk", "[가]"},       {"rks", "[간]"}, {"rksk", "가[나]"},
-        {"dkssud", "안[녕]"}, {"gksrmf", "한[글]"}, {"Qk", "[빠]"}, // Shift gives the tense
-                                                                    // consonant
-        {"rkT", "[갔]"},                                            // a shifted final
-        {"dho", "[왜]"},                                            // ㅗ + ㅐ combine
-        {"ekfr", "[닭]"},                                           // a double final
+        {"r", "[ㄱ]"},
+        {"rk", "[가]"},
+        {"rks", "[간]"},
+        {"rksk", "가[나]"},
+        {"dkssud", "안[녕]"},
+        {"gksrmf", "한[글]"},
+        {"Qk", "[빠]"},      // Shift gives the tense
+                             // consonant
+        {"rkT", "[갔]"},     // a shifted final
+        {"dho", "[왜]"},     // ㅗ + ㅐ combine
+        {"ekfr", "[닭]"},    // a double final
         {"ekfrk", "달[가]"}, // ...that splits when a vowel follows
         {"kk", "ㅏ[ㅏ]"},    // a lone vowel stands as a jamo
     };

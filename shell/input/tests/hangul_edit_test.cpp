@@ -56,6 +56,9 @@ class HangulEditTest : public ::testing::Test {
 
     // Types letters by their QWERTY key; upper case is sent with Shift, as a keyboard
     // does (QTest::keyClicks would send 'R' without Shift).
+    // The window goes first: closing it must not reach the recorders below.
+    void TearDown() override { window.reset(); }
+
     void type(const char* letters) {
         for (const char* c = letters; *c; ++c) {
             const bool upper = *c >= 'A' && *c <= 'Z';
@@ -190,6 +193,21 @@ TEST_F(HangulEditTest, LeavingOrClickingTheBoxCommits) {
     EXPECT_EQ(edit->cursorPosition(), 0); // the click then placed the caret
 }
 
+TEST_F(HangulEditTest, SyllableStaysOpenWhileTheWindowIsInactive) {
+    edit->setHangulMode(true);
+    type("rk");
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    ASSERT_FALSE(edit->hasFocus());
+    EXPECT_EQ(edit->preeditText(), u("가"));
+    EXPECT_TRUE(changes.isEmpty());
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    type("s");
+    EXPECT_EQ(edit->preeditText(), u("간"));
+}
+
 TEST_F(HangulEditTest, ModeSwitchKeys) {
     QSignalSpy modes(edit, &HangulLineEdit::hangulModeChanged);
     clickHangulKey(edit);
@@ -209,6 +227,20 @@ TEST_F(HangulEditTest, ModeSwitchKeys) {
     EXPECT_EQ(keys.front().code, 21);
     EXPECT_EQ(keys.at(3).code, 32);
     EXPECT_EQ(keys.at(3).shift, kShift);
+}
+
+TEST_F(HangulEditTest, ClickOnTheBadgeSwitchesTheMode) {
+    edit->setText(QStringLiteral("ab"));
+    edit->setCursorPosition(1);
+    edit->setHangulMode(true);
+    type("rk");
+    const QPoint badge(edit->width() - edit->textMargins().right() / 2 - 2, edit->height() / 2);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, badge);
+    EXPECT_FALSE(edit->hangulMode());
+    EXPECT_EQ(edit->text(), u("a가b"));
+    EXPECT_EQ(edit->cursorPosition(), 2); // the click did not move the caret
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, badge);
+    EXPECT_TRUE(edit->hangulMode());
 }
 
 TEST_F(HangulEditTest, SettingTheModeCommitsAndIsShownByTheBadge) {
@@ -254,6 +286,18 @@ TEST_F(HangulEditTest, CancelledKeyReachesNeitherCompositionNorBox) {
     cancel = nullptr;
     QTest::keyClick(edit, Qt::Key_Space);
     EXPECT_EQ(edit->text(), u("가 "));
+}
+
+TEST_F(HangulEditTest, HandlerThatSwitchesHangulOffHasTheKeyTypedAsALetter) {
+    edit->setHangulMode(true);
+    type("rk");
+    edit->setKeyDownHandler([this](VKey& v) {
+        if (v.code == kVkProcessKey)
+            QStrokeMain::SetHangulMode(window.get(), false);
+    });
+    type("s");
+    EXPECT_FALSE(edit->hangulMode());
+    EXPECT_EQ(edit->text(), u("가s"));
 }
 
 TEST_F(HangulEditTest, CancelledEnterDoesNotReachTheWindow) {

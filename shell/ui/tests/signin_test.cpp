@@ -530,6 +530,7 @@ TEST_F(SignInTest, DayAveragesComeFromTodaysRecordOnly) {
         {"missing", nullptr, 3, "0", "0"},
     };
     int slot = 0;
+    int storeNo = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         slot = slot % 8 + 1;
@@ -547,7 +548,7 @@ TEST_F(SignInTest, DayAveragesComeFromTodaysRecordOnly) {
         EXPECT_EQ(QStrokeMain::AvgSpeed, c.speed);
         EXPECT_EQ(QStrokeMain::AvgAccuracy, c.accuracy);
         store = std::make_unique<SettingsStore>(
-            storeDir.filePath(QStringLiteral("s%1.sqlite3").arg(slot)));
+            storeDir.filePath(QStringLiteral("s%1.sqlite3").arg(++storeNo)));
         services().settings = store.get();
     }
 }

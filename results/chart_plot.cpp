@@ -1,0 +1,78 @@
+#include "results/chart_plot.h"
+
+#include "shell/core/convert.h"
+
+namespace qs {
+
+namespace {
+
+// The 16-bit integer of a stored value; a value beyond the 16-bit range (only possible
+// from outside the program) is held at that range's end.
+int storedValue(const QString& text) {
+    const double v = Val(text);
+    if (const auto whole = CInt(v))
+        return *whole;
+    return v < 0 ? -32768 : 32767;
+}
+
+int roundedTwips(double y) {
+    return CInt(y).value_or(0);
+}
+
+} // namespace
+
+int chartX(int record) {
+    return record * (7140 / kDayRecords) + 600;
+}
+
+int speedY(int speed) {
+    if (speed > 400)
+        return 735;
+    return roundedTwips(2310.0 - speed * 1575.0 / 400.0);
+}
+
+int accurY(int accuracy) {
+    if (accuracy > 100)
+        return 2880;
+    return roundedTwips(4455.0 - accuracy * 1575.0 / 100.0);
+}
+
+QString chartLabel(int value) {
+    return (value < 0 ? QString() : QStringLiteral(" ")) + Str(value);
+}
+
+void plotHistory(ChartCanvas& canvas, const SectionReader& read, ChartPoints& points) {
+    const QString missing = QStringLiteral("-1");
+    for (int i = 0; i < kDayRecords; ++i) {
+        const int v = storedValue(read(speedKey(i), missing));
+        if (v < 0)
+            return;
+        const int x = chartX(i);
+        int y = speedY(v);
+        canvas.setPen(3, false);
+        canvas.plot(x, y);
+        canvas.print(x + 30, y + 30, chartLabel(v));
+        if (i > 0) {
+            canvas.setPen(1, true);
+            canvas.line(points.prevSpeedX, points.prevSpeedY, x, y);
+        }
+        points.prevSpeedX = qint16(x);
+        points.prevSpeedY = qint16(y);
+
+        const int a = storedValue(read(accurKey(i), missing));
+        if (a < 0)
+            return;
+        y = accurY(a);
+        canvas.setPen(3, false);
+        canvas.plot(x, y);
+        canvas.print(x + 30, y + 30, chartLabel(a));
+        if (i > 0) {
+            canvas.setPen(1, true);
+            canvas.line(points.prevAccurX, points.prevAccurY, x, y);
+        }
+        points.prevAccurX = qint16(x);
+        points.prevAccurY = qint16(y);
+    }
+}
+
+} // namespace qs

@@ -1,0 +1,42 @@
+#pragma once
+// Widget-free rules of the main window: elapsed-time text, the Retry count, the stored
+// mode, page centring and the mode bar and options panel pictures.
+#include <QImage>
+#include <QString>
+
+namespace qs {
+
+// "HH:NN:SS" of the time from one date-time to another: the time-of-day part of the
+// difference, rounded to the nearest second, so a day or more starts again at 00:00:00
+// (25 hours show 01:00:00). Both values carry the date, so midnight needs no care.
+// A negative difference shows its magnitude's time of day.
+QString elapsedText(double fromDateTime, double toDateTime);
+
+// The 16-bit Retry count of a text (the Retry box or the stored "Recur"): its numeric
+// value rounded half to even. A number beyond the 16-bit range does not wrap: it is
+// held at 32767 or -32768.
+qint16 retryCountOf(const QString& text);
+
+// The mode to show at start-up from the stored "SelPan": 0..6 as stored; 7 (which would
+// close the window at once), any other number and any text that is no number give 0.
+int startModeOf(const QString& storedSelPan);
+
+// The stored "SelLevel" as a list index, or -1 when it is no 16-bit number.
+int storedLevelOf(const QString& storedSelLevel);
+
+// Offset in twips that centres a page of pageTw in a client of clientTw: half the
+// difference rounded half to even to a whole twip when the difference is positive, else 0.
+int centreOffsetTw(int clientTw, int pageTw);
+
+// The mode bar's image for a bar of barWidth x barHeight pixels: the bar picture at the
+// left; when extend is true, the picture's right-most 97 columns are copied again and
+// again to its right, starting at the picture's width, while the next place is not
+// beyond the bar's width (at least one copy). Parts not covered show fill.
+QImage modeBarImage(const QImage& picture, int barWidth, int barHeight, bool extend, QColor fill);
+
+// The options panel's image: the tile repeated downwards from the top, starting a copy at
+// every multiple of the tile's height while that place is not below the panel's height
+// (at least one copy after the first).
+QImage optionsPanelImage(const QImage& tile, int width, int height, QColor fill);
+
+} // namespace qs

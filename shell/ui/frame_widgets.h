@@ -1,0 +1,48 @@
+#pragma once
+// Small widgets of the main window: labels and images that take clicks, and picture
+// boxes that draw a persistent image rebuilt on resize.
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <functional>
+
+namespace qs {
+
+// A label (or an image, when given a pixmap) that reports clicks and double-clicks.
+// A click is a press and release of the left button inside the label.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+  signals:
+    void clicked();
+    void doubleClicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+  private:
+    bool pressed_ = false;
+};
+
+// A frame that paints its image at the top left of its contents. onResize runs after
+// every size change (not while the window is minimised) and usually rebuilds the image.
+class PictureBox : public QFrame {
+  public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    void setImage(const QImage& image);
+    const QImage& image() const { return image_; }
+    std::function<void()> onResize;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    QImage image_;
+};
+
+} // namespace qs

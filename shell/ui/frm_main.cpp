@@ -1,0 +1,614 @@
+#include "shell/ui/frm_main.h"
+
+#include "assets/resources.h"
+#include "shell/core/convert.h"
+#include "shell/core/qstrokemain.h"
+#include "shell/core/services.h"
+#include "shell/core/settings.h"
+#include "shell/core/twips.h"
+#include "shell/ui/frame_rules.h"
+#include "shell/ui/frame_widgets.h"
+#include "shell/ui/frm_about.h"
+#include "shell/ui/signin.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <cmath>
+
+namespace qs {
+
+namespace {
+
+constexpr int kMinOuterWidthTw = 9600;
+constexpr int kMinOuterHeightTw = 6750;
+constexpr int kDesignWidthTw = 9480;
+constexpr int kDesignHeightTw = 6345;
+constexpr int kModeBarHeightTw = 540;
+constexpr int kOptionsWidthTw = 1020;
+constexpr int kHelperHeightTw = 465;
+
+const QColor kClientColour(254, 246, 228);
+const QColor kHelperGreen(128, 255, 128);
+const QColor kShadowGrey(192, 192, 192);
+
+struct ModeButton {
+    int left, top, width, height;
+    const char* tip;
+};
+constexpr ModeButton kModeButtons[8] = {
+    {300, 15, 555, 525, "Ready"},     {1065, 0, 510, 525, "Key"},  {1695, 0, 765, 435, "Sentence"},
+    {2505, 0, 720, 630, "Paragraph"}, {3315, 0, 555, 525, "Game"}, {4080, 0, 600, 525, "Result"},
+    {4875, 0, 525, 525, "Add Item"},  {5655, 0, 525, 525, "Exit"},
+};
+
+struct StatusLabel {
+    int left, top, width, height;
+    const char* text; // fixed caption, or nullptr for a readout
+    const char* tip;  // UTF-8
+};
+// Indexed by lblTool index.
+const StatusLabel kStatusLabels[8] = {
+    {765, 210, 1155, 195, nullptr, "각 과정의 시작후 경과시간"},
+    {2805, 0, 690, 210, nullptr, "글쇠의 입력 속도"},
+    {2805, 210, 690, 195, nullptr, "문자와 낱말의 정확도"},
+    {765, 0, 1155, 210, nullptr, "프로그램 시작후 경과한 시간"},
+    {0, -15, 780, 210, "Total", "running time"},
+    {0, 195, 780, 195, "Step", "Odometer"},
+    {1905, -15, 915, 210, "Speed", "Input speed"},
+    {1905, 195, 915, 195, "Acc'y", "Typing acc'y"},
+};
+
+QFont arial(double points, bool bold = false, bool italic = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+double now() {
+    const Clock* clock = services().clock;
+    return clock ? clock->now() : 0.0;
+}
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    w->setPalette(pal);
+}
+
+void setBackground(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// Sentences carry CR LF line breaks; a label breaks lines at LF.
+QString shownText(const QString& text) {
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+// The client area that holds the pages; re-centres the shown page when it changes size.
+class ClientArea : public QWidget {
+  public:
+    using QWidget::QWidget;
+    std::function<void()> onResize;
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (window()->isMinimized())
+            return;
+        if (onResize)
+            onResize();
+    }
+};
+
+} // namespace
+
+// The Retry box: selects its whole text whenever it gets the focus (also by a click),
+// and reports Enter instead of handling it.
+class RecurEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> onEnter;
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        selectOnRelease_ = e->reason() == Qt::MouseFocusReason;
+        selectAll();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLineEdit::mouseReleaseEvent(e);
+        if (selectOnRelease_)
+            selectAll();
+        selectOnRelease_ = false;
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            if (onEnter)
+                onEnter();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+
+  private:
+    bool selectOnRelease_ = false;
+};
+
+frmMain::frmMain(PageFactory pages, QWidget* parent)
+    : QMainWindow(parent), factory_(std::move(pages)),
+      programFolder_(QCoreApplication::applicationDirPath()) {
+    setWindowTitle(QStringLiteral("Quill-Stroke 1.01"));
+
+    auto* central = new QWidget(this);
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    client_ = new ClientArea(central);
+    setBackground(client_, kClientColour);
+    static_cast<ClientArea*>(client_)->onResize = [this] {
+        if (active_)
+            CenterPage(active_);
+    };
+
+    buildModeBar();
+    buildOptionsPanel();
+    buildHelperBar();
+    picPans_->setParent(central);
+    picTools_->setParent(central);
+    picHelper_->setParent(central);
+
+    grid->addWidget(picPans_, 0, 0, 1, 2);
+    grid->addWidget(client_, 1, 0);
+    grid->addWidget(picTools_, 1, 1);
+    grid->addWidget(picHelper_, 2, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(0, 1);
+    setCentralWidget(central);
+
+    tmrLTime_ = new QTimer(this);
+    tmrLTime_->setInterval(1000);
+    connect(tmrLTime_, &QTimer::timeout, this, &frmMain::tmrLTime_Timer);
+
+    setMinimumSize(tw(kMinOuterWidthTw), tw(kMinOuterHeightTw));
+    resize(tw(kDesignWidthTw), tw(kDesignHeightTw)); // held at the minimum
+    setFrame(this);
+}
+
+frmMain::~frmMain() {
+    if (frame() == this)
+        setFrame(nullptr);
+}
+
+void frmMain::buildModeBar() {
+    picPans_ = new PictureBox;
+    picPans_->setFrameStyle(QFrame::NoFrame);
+    picPans_->setFixedHeight(tw(kModeBarHeightTw));
+    picPans_->onResize = [this] { layoutModeBar(); };
+
+    // The shadow first, so that the name is drawn over it.
+    for (int i = 1; i >= 0; --i) {
+        auto* name = new ClickLabel(picPans_);
+        name->setFont(arial(12, true, true));
+        name->setTextFormat(Qt::PlainText);
+        name->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        name->setToolTip(QStringLiteral("Double click!"));
+        setTextColour(name, i == 0 ? QColor(Qt::black) : kShadowGrey);
+        connect(name, &ClickLabel::doubleClicked, this, &frmMain::lblUserName_DblClick);
+        lblUserName_[i] = name;
+    }
+    // Mode buttons over the name: they stay clickable under a long name.
+    for (int i = 0; i < 8; ++i) {
+        const ModeButton& b = kModeButtons[i];
+        auto* img = new ClickLabel(picPans_);
+        img->setGeometry(twRect(b.left, b.top, b.width, b.height));
+        img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        img->setToolTip(QString::fromLatin1(b.tip));
+        img->setCursor(Qt::PointingHandCursor);
+        connect(img, &ClickLabel::clicked, this, [this, i] { imgSelPan_Click(i); });
+        imgSelPan_[i] = img;
+    }
+}
+
+void frmMain::buildOptionsPanel() {
+    picTools_ = new PictureBox;
+    picTools_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picTools_->setLineWidth(1);
+    picTools_->setFixedWidth(tw(kOptionsWidthTw));
+    picTools_->onResize = [this] { layoutOptionsPanel(); };
+
+    Command1_ = new QPushButton(QStringLiteral("Info"), picTools_);
+    Command1_->setFont(arial(9.75));
+    Command1_->setToolTip(QStringLiteral("More Infomation"));
+    Command1_->setFocusPolicy(Qt::TabFocus);
+    connect(Command1_, &QPushButton::clicked, this, [this] { ShowAbout(this); });
+
+    Label2_ = new ClickLabel(picTools_);
+    Label2_->setText(QStringLiteral("Retry"));
+    Label2_->setFont(arial(9));
+    Label2_->adjustSize();
+    connect(Label2_, &ClickLabel::clicked, this,
+            [this] { txtRecur_->setFocus(Qt::OtherFocusReason); });
+
+    txtRecur_ = new RecurEdit(picTools_);
+    txtRecur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtRecur_->setFont(arial(9));
+    txtRecur_->setTextMargins(0, 0, 0, 0);
+    txtRecur_->onEnter = [this] { focusShownPage(); };
+    connect(txtRecur_, &QLineEdit::textChanged, this, &frmMain::txtRecur_Change);
+
+    Label1_ = new ClickLabel(picTools_);
+    Label1_->setText(QStringLiteral("Sound"));
+    Label1_->setFont(arial(9));
+    Label1_->adjustSize();
+    connect(Label1_, &ClickLabel::clicked, this,
+            [this] { chkSound_->setChecked(!chkSound_->isChecked()); });
+
+    chkSound_ = new QCheckBox(picTools_);
+    chkSound_->setFocusPolicy(Qt::TabFocus);
+    connect(chkSound_, &QCheckBox::toggled, this, &frmMain::chkSound_Click);
+}
+
+void frmMain::buildHelperBar() {
+    picHelper_ = new PictureBox;
+    picHelper_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picHelper_->setLineWidth(1);
+    setBackground(picHelper_, Qt::black);
+    picHelper_->setFixedHeight(tw(kHelperHeightTw));
+    picHelper_->onResize = [this] { layoutHelperBar(); };
+
+    lblHelperSay_ = new QLabel(picHelper_);
+    lblHelperSay_->setFont(arial(9));
+    lblHelperSay_->setTextFormat(Qt::PlainText);
+    lblHelperSay_->setWordWrap(true);
+    lblHelperSay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(lblHelperSay_, kHelperGreen);
+    lblHelperSay_->setToolTip(QStringLiteral("View help!"));
+    setHelperSay(QStringLiteral("View Help!"));
+
+    picStatus_ = new QWidget(picHelper_);
+    setBackground(picStatus_, Qt::black);
+    picStatus_->resize(twSize(3480, 390));
+    for (int i = 0; i < 8; ++i) {
+        const StatusLabel& s = kStatusLabels[i];
+        auto* label = new QLabel(picStatus_);
+        label->setFont(arial(9));
+        // at least one line of the font high
+        label->setGeometry(
+            twRect(s.left, s.top, s.width, s.height)
+                .adjusted(0, 0, 0, qMax(0, label->fontMetrics().height() - tw(s.height))));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setTextColour(label, kHelperGreen);
+        if (s.text)
+            label->setText(QString::fromLatin1(s.text));
+        label->setToolTip(QString::fromUtf8(s.tip));
+        lblTool_[i] = label;
+    }
+}
+
+void frmMain::loadArt() {
+    if (artLoaded_)
+        return;
+    modeBarPicture_ = loadBitmap(QStringLiteral("ModeBar")).toImage();
+    optionsTile_ = loadBitmap(QStringLiteral("OptionsTile")).toImage();
+    artLoaded_ = true;
+}
+
+void frmMain::layoutModeBar() {
+    loadArt();
+    const QImage& picture = modeBarPicture_;
+    const bool extend = !picture.isNull() && frameGeometry().width() > picture.width();
+    picPans_->setImage(modeBarImage(picture, picPans_->width(), picPans_->height(), extend,
+                                    palette().color(QPalette::Button)));
+    placeUserName();
+}
+
+void frmMain::layoutOptionsPanel() {
+    loadArt();
+    const QImage& tile = optionsTile_;
+    const QRect inner = picTools_->contentsRect();
+    picTools_->setImage(
+        optionsPanelImage(tile, inner.width(), inner.height(), palette().color(QPalette::Button)));
+    const QPoint o = inner.topLeft();
+    Command1_->setGeometry(twRect(15, 60, 975, 315).translated(o));
+    Label2_->move(twPoint(45, 705) + o);
+    txtRecur_->setGeometry(twRect(510, 915, 420, 300).translated(o));
+    Label1_->move(twPoint(45, 1275) + o);
+    // the designed box, widened to the style's indicator so that its frame is not cut off
+    const QSize indicator(chkSound_->style()->pixelMetric(QStyle::PM_IndicatorWidth),
+                          chkSound_->style()->pixelMetric(QStyle::PM_IndicatorHeight));
+    chkSound_->setGeometry(QRect(twPoint(720, 1425) + o, twSize(195, 195).expandedTo(indicator)));
+}
+
+void frmMain::layoutHelperBar() {
+    const QRect inner = picHelper_->contentsRect();
+    // The status box and the help line take the bar's inner height when that is more than
+    // their designed height, so that two lines of the substituted font are not cut off.
+    picStatus_->resize(picStatus_->width(), qMax(tw(390), inner.height()));
+    const int statusLeft = inner.width() - picStatus_->width();
+    picStatus_->move(inner.left() + statusLeft, inner.top());
+    // The help line ends 30 twips before the status box.
+    const int left = tw(45);
+    lblHelperSay_->setGeometry(inner.left() + left, inner.top(),
+                               qMax(0, statusLeft - tw(30) - left), qMax(tw(405), inner.height()));
+}
+
+void frmMain::placeUserName() {
+    const int right = picPans_->width() - 5;
+    auto* name = lblUserName_[0];
+    auto* shadow = lblUserName_[1];
+    name->adjustSize();
+    shadow->adjustSize();
+    name->move(right - name->width(), tw(210));
+    shadow->move(name->x() + 2, tw(240));
+}
+
+void frmMain::setHelperSay(const QString& text) {
+    helperText_ = text;
+    lblHelperSay_->setText(shownText(text));
+}
+
+QString frmMain::helperSay() const {
+    return helperText_;
+}
+
+void frmMain::setToolCaption(int index, const QString& text) {
+    if (index >= 0 && index < 8)
+        lblTool_[index]->setText(text);
+}
+
+QString frmMain::toolCaption(int index) const {
+    return index >= 0 && index < 8 ? lblTool_[index]->text() : QString();
+}
+
+QLineEdit* frmMain::txtRecur() const {
+    return txtRecur_;
+}
+
+Page* frmMain::page(int mode) const {
+    return mode >= 0 && mode < 7 ? pages_[mode] : nullptr;
+}
+
+Page* frmMain::pageFor(int mode) {
+    if (mode < 0 || mode >= 7)
+        return nullptr;
+    if (!pages_[mode] && factory_) {
+        try {
+            pages_[mode] = factory_(mode, client_);
+        } catch (...) {
+            pages_[mode] = nullptr;
+        }
+        if (pages_[mode])
+            pages_[mode]->hide();
+    }
+    return pages_[mode];
+}
+
+void frmMain::CenterPage(Page* page) {
+    if (!page)
+        return;
+    const int left = centreOffsetTw(toTwips(client_->width()), toTwips(page->width()));
+    const int top = centreOffsetTw(toTwips(client_->height()), toTwips(page->height()));
+    page->move(tw(left), tw(top));
+}
+
+void frmMain::imgSelPan_Click(int index) {
+    if (index == 7) {
+        close();
+        return;
+    }
+    for (int i = 0; i < 8; ++i) {
+        const ModeButton& b = kModeButtons[i];
+        imgSelPan_[i]->clear();
+        imgSelPan_[i]->setGeometry(twRect(b.left, b.top, b.width, b.height));
+    }
+    pressed_ = index >= 0 && index < 7 ? index : -1;
+    if (pressed_ >= 0) {
+        // A missing picture leaves the button bare; the mode counts as pressed all the same.
+        const QPixmap pic = loadBitmap(QStringLiteral("Button%1P").arg(index));
+        if (!pic.isNull()) {
+            imgSelPan_[index]->setPixmap(pic);
+            imgSelPan_[index]->resize(imgSelPan_[index]->size().expandedTo(pic.size()));
+        }
+    }
+
+    // The page left is hidden and told before the chosen page is created and activated.
+    Page* left = active_;
+    if (left) {
+        left->hide();
+        if (index < 0 || index >= 7 || left != pages_[index]) {
+            try {
+                left->Deactivate();
+            } catch (...) {
+            }
+        }
+    }
+    Page* chosen = pageFor(index);
+    active_ = chosen;
+    if (chosen) {
+        CenterPage(chosen);
+        chosen->show();
+        chosen->raise();
+        chosen->setFocus(Qt::OtherFocusReason);
+        try {
+            chosen->FormActivate();
+        } catch (...) {
+        }
+    }
+    QStrokeMain::PageStart = now();
+}
+
+void frmMain::focusShownPage() {
+    if (active_)
+        active_->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::txtRecur_Change() {
+    if (inRecurChange_)
+        return;
+    QStrokeMain::RecurCount = retryCountOf(txtRecur_->text());
+    const QString shown = Str(QStrokeMain::RecurCount);
+    if (txtRecur_->text() != shown) {
+        inRecurChange_ = true;
+        txtRecur_->setText(shown);
+        inRecurChange_ = false;
+    }
+}
+
+void frmMain::chkSound_Click() {
+    QStrokeMain::SoundOn = chkSound_->isChecked();
+    focusShownPage();
+}
+
+void frmMain::GetUserInfo() {
+    ChooseUser(this);
+    GotUserInfo();
+}
+
+void frmMain::GotUserInfo() {
+    LoadUserAverages();
+    for (auto* label : lblUserName_)
+        label->setText(QStrokeMain::UserName);
+    placeUserName();
+}
+
+void frmMain::lblUserName_DblClick() {
+    GetUserInfo();
+    signInTime_ = now();
+    imgSelPan_Click(0);
+}
+
+void frmMain::tmrLTime_Timer() {
+    const double t = now();
+    lblTool_[3]->setText(elapsedText(signInTime_, t));
+    if (QStrokeMain::PageStart > 0)
+        lblTool_[0]->setText(elapsedText(QStrokeMain::PageStart, t));
+}
+
+void frmMain::start() {
+    // The client colour is set when the window is built.
+    QStrokeMain::SoundOn = ReadSetting(QStringLiteral("Config"), QStringLiteral("Sound"),
+                                       QStringLiteral("ON")) == QLatin1String("ON");
+    QStrokeMain::RecurCount = retryCountOf(
+        ReadSetting(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("1")));
+    QStrokeMain::PlayResSound(QStringLiteral("sndStart"));
+
+    SignInHooks hooks;
+    hooks.getUserInfo = [this] { GetUserInfo(); };
+    hooks.gotUserInfo = [this] { GotUserInfo(); };
+    RunSplash(this, hooks);
+
+    QString folder = programFolder_;
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        folder.chop(1);
+    QStrokeMain::AppPath = folder;
+
+    signInTime_ = now();
+    tmrLTime_->start();
+    if (Random* random = services().random) {
+        const double t = now();
+        random->seed((t - std::floor(t)) * 86400.0);
+    }
+    layoutModeBar();
+
+    const QString section = QStringLiteral("user") + Str(QStrokeMain::UserNo);
+    const int mode =
+        startModeOf(ReadSetting(section, QStringLiteral("SelPan"), QStringLiteral("0")));
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    show();
+    imgSelPan_Click(mode);
+
+    if (mode == 1 || mode == 2) {
+        const int level =
+            storedLevelOf(ReadSetting(section, QStringLiteral("SelLevel"), QStringLiteral("0")));
+        Page* p = page(mode);
+        QListWidget* list = p ? p->lstLevel() : nullptr;
+        if (list && level >= 0 && level < list->count()) {
+            try {
+                list->setCurrentRow(level);
+            } catch (...) {
+            }
+        }
+    }
+    txtRecur_->setText(Str(QStrokeMain::RecurCount));
+    chkSound_->setChecked(QStrokeMain::SoundOn);
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (isMinimized())
+        return;
+    // The outer size counts the window frame; the minimum follows it once it is known.
+    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize minimum(tw(kMinOuterWidthTw) - frameExtra.width(),
+                        tw(kMinOuterHeightTw) - frameExtra.height());
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+    const QSize outer = frameGeometry().size();
+    if (outer.height() < tw(kMinOuterHeightTw)) {
+        resize(width(), minimum.height());
+        return;
+    }
+    if (outer.width() < tw(kMinOuterWidthTw)) {
+        resize(minimum.width(), height());
+        return;
+    }
+    layoutModeBar(); // its extension depends on the outer width
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    if (!unloaded_) {
+        for (Page* p : pages_) {
+            if (p)
+                p->close();
+        }
+        unload();
+    }
+    e->accept();
+}
+
+void frmMain::unload() {
+    unloaded_ = true;
+    tmrLTime_->stop();
+    QStrokeMain::PlayResSound(QStringLiteral("sndEnd"));
+    if (saveDayRecord) {
+        try {
+            saveDayRecord();
+        } catch (...) {
+        }
+    }
+    // Without a signed-in user there is no user section to write to.
+    const qint16 user = QStrokeMain::UserNo;
+    if (user >= 1 && user <= 8 && pressed_ >= 0) {
+        const QString section = QStringLiteral("user") + Str(user);
+        WriteSetting(section, QStringLiteral("SelPan"), Str(pressed_));
+        if ((pressed_ == 1 || pressed_ == 2) && pages_[pressed_])
+            WriteSetting(section, QStringLiteral("SelLevel"), Str(pages_[pressed_]->mLevel()));
+    }
+    WriteSetting(QStringLiteral("CurrentUser"), QStringLiteral("Name"), QStrokeMain::UserName);
+    WriteSetting(QStringLiteral("Config"), QStringLiteral("Sound"),
+                 QStrokeMain::SoundOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    WriteSetting(QStringLiteral("Config"), QStringLiteral("Recur"), Str(QStrokeMain::RecurCount));
+}
+
+} // namespace qs

@@ -1,0 +1,139 @@
+#pragma once
+// The main window frmMain: the mode bar that chooses the exercise page, the options
+// panel (Info, Retry count, Sound), the help line and status bar with the one-second
+// clock, and the client area that shows one page at a time.
+//
+// Lifetime: construct it, set saveDayRecord, call start() once; start() signs a user
+// in, shows the window and the stored mode's page. Closing the window (the Exit mode
+// or the close box) runs the exit sequence once, which stores the options, the user,
+// the mode and level. While it exists it is the installed MainFrame (qs::frame()).
+#include "shell/core/mainframe.h"
+#include "shell/ui/page.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace qs {
+
+class ClickLabel;
+class PictureBox;
+class RecurEdit;
+
+class frmMain : public QMainWindow, public MainFrame {
+    Q_OBJECT
+  public:
+    // pages creates the page of a mode the first time that mode is chosen.
+    explicit frmMain(PageFactory pages, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The start-up sequence: options from the store, start sound, sign-in, AppPath,
+    // clock, random seed, then the window is shown with the stored mode and level.
+    void start();
+
+    // Stores the day's record at exit (installed by the program; nothing when unset).
+    std::function<void()> saveDayRecord;
+    // Folder that start-up takes as AppPath; the executable's folder unless set.
+    void setProgramFolder(const QString& folder) { programFolder_ = folder; }
+
+    // MainFrame
+    void setHelperSay(const QString& text) override;
+    QString helperSay() const override;
+    void setToolCaption(int index, const QString& text) override;
+    QString toolCaption(int index) const override;
+    // Shows the page of mode 0..6, or closes the window for 7. Re-choosing the shown
+    // page restarts it. A page's failure in FormActivate or Deactivate does not stop it.
+    void imgSelPan_Click(int index) override;
+    QWidget* window() override { return this; }
+
+    // Runs the user dialog and takes the chosen user (GotUserInfo included).
+    void GetUserInfo();
+    // Loads the signed-in user's averages and shows the name in the mode bar.
+    void GotUserInfo();
+
+    // One tick of tmrLTime: the total and page times in the status bar.
+    void tmrLTime_Timer();
+
+    // The mode whose button is pressed (the page shown), or -1 before the first choice.
+    int pressedMode() const { return pressed_; }
+    // The page of a mode once created, else nullptr; the page shown, else nullptr.
+    Page* page(int mode) const;
+    Page* activePage() const { return active_; }
+    double signInTime() const { return signInTime_; }
+
+    // The controls, for the shell's callers and tests.
+    ClickLabel* imgSelPan(int index) const { return imgSelPan_.at(index); }
+    ClickLabel* lblUserName(int index) const { return lblUserName_.at(index); }
+    QLabel* lblTool(int index) const { return lblTool_.at(index); }
+    QLabel* lblHelperSay() const { return lblHelperSay_; }
+    QPushButton* Command1() const { return Command1_; }
+    ClickLabel* Label1() const { return Label1_; }
+    ClickLabel* Label2() const { return Label2_; }
+    QLineEdit* txtRecur() const;
+    QCheckBox* chkSound() const { return chkSound_; }
+    QTimer* tmrLTime() const { return tmrLTime_; }
+    PictureBox* picPans() const { return picPans_; }
+    PictureBox* picTools() const { return picTools_; }
+    PictureBox* picHelper() const { return picHelper_; }
+    QWidget* picStatus() const { return picStatus_; }
+    QWidget* clientArea() const { return client_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void buildModeBar();
+    void buildOptionsPanel();
+    void buildHelperBar();
+    void loadArt();
+    void layoutModeBar();
+    void layoutOptionsPanel();
+    void layoutHelperBar();
+    void placeUserName();
+    void CenterPage(Page* page);
+    Page* pageFor(int mode);
+    void focusShownPage();
+    void txtRecur_Change();
+    void chkSound_Click();
+    void lblUserName_DblClick();
+    void unload();
+
+    PageFactory factory_;
+    QString programFolder_;
+    std::array<Page*, 7> pages_{};
+    Page* active_ = nullptr;
+    int pressed_ = -1;
+    double signInTime_ = 0;
+    bool unloaded_ = false;
+    bool inRecurChange_ = false;
+    bool artLoaded_ = false;
+    QImage modeBarPicture_;
+    QImage optionsTile_;
+
+    QWidget* client_ = nullptr;
+    PictureBox* picPans_ = nullptr;
+    PictureBox* picTools_ = nullptr;
+    PictureBox* picHelper_ = nullptr;
+    QWidget* picStatus_ = nullptr;
+    std::array<ClickLabel*, 8> imgSelPan_{};
+    std::array<ClickLabel*, 2> lblUserName_{};
+    std::array<QLabel*, 8> lblTool_{};
+    QLabel* lblHelperSay_ = nullptr;
+    QString helperText_;
+    QPushButton* Command1_ = nullptr;
+    ClickLabel* Label1_ = nullptr;
+    ClickLabel* Label2_ = nullptr;
+    RecurEdit* txtRecur_ = nullptr;
+    QCheckBox* chkSound_ = nullptr;
+    QTimer* tmrLTime_ = nullptr;
+};
+
+} // namespace qs

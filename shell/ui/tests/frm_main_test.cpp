@@ -1,0 +1,631 @@
+// The main window driven as the program drives it: start-up from the store, the mode
+// switch and page contract with recording pages, the options panel, the clock, the
+// layout rules and the exit sequence.
+#include "assets/resources.h"
+#include "shell/core/convert.h"
+#include "shell/core/qstrokemain.h"
+#include "shell/core/settings.h"
+#include "shell/core/twips.h"
+#include "shell/ui/frame_widgets.h"
+#include "shell/ui/frm_main.h"
+#include "shell/ui/frm_splash.h"
+#include "shell/ui/frm_userinfo.h"
+#include "tests/support/fixtures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace qs::test {
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+// A page that records what the shell does to it in a shared log.
+class RecordingPage : public Page {
+  public:
+    RecordingPage(int mode, QStringList& log, QWidget* parent)
+        : Page(QStringLiteral("Back%1").arg(mode), parent), mode_(mode), log_(log) {
+        if (mode == 1 || mode == 2) {
+            list_ = new QListWidget(this);
+            for (int i = 0; i < 8; ++i)
+                list_->addItem(QStringLiteral("level %1").arg(i));
+            list_->setCurrentRow(0); // as a real page does when it loads
+            connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+                level_ = static_cast<qint16>(row);
+                log_ << QStringLiteral("level %1 %2").arg(mode_).arg(row);
+            });
+        }
+    }
+    void FormActivate() override {
+        log_ << QStringLiteral("activate %1").arg(mode_);
+        if (throwOnActivate)
+            throw std::runtime_error("page failed");
+        if (auto* f = frame())
+            f->setHelperSay(QStringLiteral("help %1").arg(mode_));
+    }
+    void Deactivate() override { log_ << QStringLiteral("deactivate %1").arg(mode_); }
+    QListWidget* lstLevel() override { return list_; }
+    qint16 mLevel() const override { return level_; }
+    bool throwOnActivate = false;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override {
+        log_ << QStringLiteral("close %1").arg(mode_);
+        Page::closeEvent(e);
+    }
+
+  private:
+    int mode_;
+    QStringList& log_;
+    QListWidget* list_ = nullptr;
+    qint16 level_ = 0;
+};
+
+class FrmMainTest : public ServicesFixture {
+  protected:
+    void TearDown() override {
+        main.reset();
+        ServicesFixture::TearDown();
+    }
+
+    void create() {
+        main = std::make_unique<frmMain>([this](int mode, QWidget* parent) -> Page* {
+            ++created[mode];
+            if (mode == noPageMode)
+                return nullptr;
+            auto* page = new RecordingPage(mode, log, parent);
+            page->throwOnActivate = mode == throwingMode;
+            return page;
+        });
+        main->setProgramFolder(appDir.path());
+        main->saveDayRecord = [this] { log << QStringLiteral("save day"); };
+    }
+    // Runs the start-up with user "Ann" in slot 1 signing in on the start picture.
+    void start() {
+        if (!main)
+            create();
+        if (store->read(QStringLiteral("user1"), QStringLiteral("Name"), QString()).isEmpty())
+            store->write(QStringLiteral("user1"), QStringLiteral("Name"), QStringLiteral("Ann"));
+        onNext<FrmSplash>([](FrmSplash& splash) { QTest::keyClick(&splash, Qt::Key_Return); });
+        main->start();
+        EXPECT_TRUE(dialogs.execHandlers.empty()) << "a scripted window was not opened";
+        EXPECT_TRUE(dialogs.execWithoutHandler.isEmpty());
+    }
+    // Queues a driver for the next modal window, which must be a D: it is shown, body
+    // drives it and its result code is the modal result.
+    template <class D> void onNext(std::function<void(D&)> body) {
+        dialogs.execHandlers.push_back([body](QDialog& dialog) {
+            auto* d = dynamic_cast<D*>(&dialog);
+            EXPECT_NE(d, nullptr) << "unexpected window " << dialog.metaObject()->className();
+            if (!d)
+                return int(QDialog::Rejected);
+            d->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            body(*d);
+            const int result = d->result();
+            d->hide();
+            return result;
+        });
+    }
+    QString stored(const QString& section, const QString& key) const {
+        return store->read(section, key, QStringLiteral("<missing>"));
+    }
+    RecordingPage* pageOf(int mode) const { return static_cast<RecordingPage*>(main->page(mode)); }
+    // The modes whose button shows a picture or counts as pressed.
+    void expectShown(int mode) const {
+        EXPECT_EQ(main->pressedMode(), mode);
+        ASSERT_NE(main->page(mode), nullptr);
+        EXPECT_EQ(main->activePage(), main->page(mode));
+        for (int m = 0; m < 7; ++m) {
+            if (main->page(m)) {
+                EXPECT_EQ(main->page(m)->isVisible(), m == mode) << m;
+            }
+        }
+    }
+
+    std::unique_ptr<frmMain> main;
+    QStringList log;
+    int created[8] = {};
+    int noPageMode = -1;
+    int throwingMode = -1;
+};
+
+TEST_F(FrmMainTest, FirstStartWithAnEmptyStore) {
+    // No user yet: Enter on the start picture leads to the user dialog, where a click on
+    // a free slot asks for a name and a second click chooses that user.
+    create();
+    onNext<FrmSplash>([](FrmSplash& splash) {
+        EXPECT_EQ(splash.Combo1->count(), 0);
+        QTest::keyClick(&splash, Qt::Key_Return);
+    });
+    dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
+    onNext<FrmUserInfo>([](FrmUserInfo& users) {
+        QTest::mouseClick(users.cmdUser(1), Qt::LeftButton);
+        QTest::mouseClick(users.cmdUser(1), Qt::LeftButton);
+    });
+    main->start();
+    EXPECT_TRUE(dialogs.execHandlers.empty());
+    EXPECT_EQ(QStrokeMain::UserName, QStringLiteral("Ann"));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Quill-Stroke 1.01"));
+    EXPECT_TRUE(QStrokeMain::SoundOn);
+    EXPECT_TRUE(main->chkSound()->isChecked());
+    EXPECT_EQ(QStrokeMain::RecurCount, 1);
+    EXPECT_EQ(main->txtRecur()->text(), QStringLiteral("1"));
+    expectShown(0);
+    EXPECT_EQ(log, QStringList({"activate 0"})); // no level applied
+    EXPECT_EQ(main->page(1), nullptr);
+    EXPECT_EQ(main->page(2), nullptr);
+    EXPECT_EQ(main->helperSay(), QStringLiteral("help 0"));
+    EXPECT_EQ(sound.played, QStringList({"sndStart"}));
+    EXPECT_EQ(QStrokeMain::AppPath, appDir.path());
+    EXPECT_EQ(QStrokeMain::UserNo, 1);
+    EXPECT_EQ(main->lblUserName(0)->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(main->lblUserName(1)->text(), QStringLiteral("Ann"));
+    EXPECT_DOUBLE_EQ(main->signInTime(), clock.dateTime);
+    EXPECT_DOUBLE_EQ(QStrokeMain::PageStart, clock.dateTime);
+    EXPECT_TRUE(main->tmrLTime()->isActive());
+    EXPECT_EQ(main->tmrLTime()->interval(), 1000);
+    // seeded once, with the time of day in seconds
+    ASSERT_EQ(random.seeds.size(), 1u);
+    EXPECT_NEAR(random.seeds[0], (clock.dateTime - std::floor(clock.dateTime)) * 86400.0, 1e-6);
+    EXPECT_EQ(main->focusWidget(), main->page(0));
+}
+
+TEST_F(FrmMainTest, OnlyTheExactTextOnMeansSoundOn) {
+    struct Case {
+        const char* stored;
+        bool on;
+    } cases[] = {{"ON", true}, {"on", false}, {"On", false}, {"OFF", false}, {"", false}};
+    for (const Case& c : cases) {
+        store->write(QStringLiteral("Config"), QStringLiteral("Sound"),
+                     QString::fromLatin1(c.stored));
+        sound.played.clear();
+        main.reset();
+        start();
+        EXPECT_EQ(QStrokeMain::SoundOn, c.on) << c.stored;
+        EXPECT_EQ(main->chkSound()->isChecked(), c.on) << c.stored;
+        EXPECT_EQ(sound.played.contains(QStringLiteral("sndStart")), c.on) << c.stored;
+    }
+}
+
+TEST_F(FrmMainTest, StoredRetryCountIsShownInTheBox) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"4", "4"}, {"2.5", "2"}, {"abc", "0"}, {"70000", "32767"}};
+    for (const Case& c : cases) {
+        store->write(QStringLiteral("Config"), QStringLiteral("Recur"),
+                     QString::fromLatin1(c.stored));
+        main.reset();
+        start();
+        EXPECT_EQ(main->txtRecur()->text(), QString::fromLatin1(c.shown)) << c.stored;
+        EXPECT_EQ(Str(QStrokeMain::RecurCount), QString::fromLatin1(c.shown)) << c.stored;
+    }
+}
+
+TEST_F(FrmMainTest, StoredModeAndLevelAreRestored) {
+    struct Case {
+        const char* selPan;
+        const char* selLevel;
+        int mode;
+        int row; // selected row of the mode's level list; -1 when it has none
+        const char* levelEvent;
+    } cases[] = {
+        {"2", "3", 2, 3, "level 2 3"}, {"1", "5", 1, 5, "level 1 5"},
+        {"1", "abc", 1, 0, nullptr}, // counts as 0, already selected
+        {"2", "20", 2, 0, nullptr},  // beyond the list: nothing selected anew
+        {"4", "3", 4, -1, nullptr},  // other modes read no level
+    };
+    for (const Case& c : cases) {
+        const QString section = QStringLiteral("user1");
+        store->write(section, QStringLiteral("Name"), QStringLiteral("Ann"));
+        store->write(section, QStringLiteral("SelPan"), QString::fromLatin1(c.selPan));
+        store->write(section, QStringLiteral("SelLevel"), QString::fromLatin1(c.selLevel));
+        main.reset();
+        log.clear();
+        start();
+        expectShown(c.mode);
+        if (c.row >= 0) {
+            EXPECT_EQ(pageOf(c.mode)->lstLevel()->currentRow(), c.row) << c.selPan;
+        }
+        EXPECT_EQ(main->page(1) != nullptr, c.mode == 1);
+        EXPECT_EQ(main->page(2) != nullptr, c.mode == 2);
+        QStringList expected{QStringLiteral("activate %1").arg(c.mode)};
+        if (c.levelEvent)
+            expected << QString::fromLatin1(c.levelEvent);
+        EXPECT_EQ(log, expected) << c.selPan << " " << c.selLevel;
+    }
+}
+
+TEST_F(FrmMainTest, StoredModeSevenOrOutsideTheModesFallsBackToTheTutorial) {
+    for (const char* selPan : {"7", "9", "-1", "abc", "99999"}) {
+        store->write(QStringLiteral("user1"), QStringLiteral("SelPan"),
+                     QString::fromLatin1(selPan));
+        main.reset();
+        log.clear();
+        start();
+        EXPECT_TRUE(main->isVisible()) << selPan;
+        expectShown(0);
+        EXPECT_EQ(log, QStringList({"activate 0"})) << selPan;
+    }
+}
+
+TEST_F(FrmMainTest, ModeButtonsCarryTheirTooltipsAndSwitchOnAClick) {
+    start();
+    const char* tips[8] = {"Ready", "Key",    "Sentence", "Paragraph",
+                           "Game",  "Result", "Add Item", "Exit"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(main->imgSelPan(i)->toolTip(), QString::fromLatin1(tips[i]));
+    EXPECT_EQ(main->imgSelPan(2)->geometry(), twRect(1695, 0, 765, 435));
+    QTest::mouseClick(main->imgSelPan(4), Qt::LeftButton);
+    expectShown(4);
+    EXPECT_EQ(main->helperSay(), QStringLiteral("help 4"));
+    if (!bitmapPath(QStringLiteral("Button4P")).isEmpty()) {
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(main->imgSelPan(i)->pixmap().isNull(), i != 4) << i;
+    }
+}
+
+TEST_F(FrmMainTest, TheLeftPageIsDeactivatedBeforeTheChosenOneIsActivated) {
+    start();
+    main->imgSelPan_Click(4);
+    main->imgSelPan_Click(1);
+    main->imgSelPan_Click(4);
+    EXPECT_EQ(log, QStringList({"activate 0", "deactivate 0", "activate 4", "deactivate 4",
+                                "activate 1", "deactivate 1", "activate 4"}));
+    expectShown(4);
+    EXPECT_EQ(created[4], 1); // created once, then only hidden and shown
+    EXPECT_EQ(created[1], 1);
+    EXPECT_EQ(main->focusWidget(), main->page(4));
+}
+
+TEST_F(FrmMainTest, ChoosingTheShownPageAgainRestartsItAndItsTime) {
+    start();
+    clock.advance(100);
+    main->tmrLTime_Timer();
+    EXPECT_EQ(main->lblTool(0)->text(), QStringLiteral("00:01:40"));
+    main->imgSelPan_Click(0);
+    EXPECT_EQ(log, QStringList({"activate 0", "activate 0"}));
+    EXPECT_DOUBLE_EQ(QStrokeMain::PageStart, clock.dateTime);
+    expectShown(0);
+    main->tmrLTime_Timer();
+    EXPECT_EQ(main->lblTool(0)->text(), QStringLiteral("00:00:00"));
+    EXPECT_EQ(main->lblTool(3)->text(), QStringLiteral("00:01:40"));
+}
+
+TEST_F(FrmMainTest, AFailingOrMissingPageDoesNotStopTheSwitch) {
+    throwingMode = 4;
+    noPageMode = 5;
+    start();
+    clock.advance(10);
+    main->imgSelPan_Click(4);
+    expectShown(4);
+    EXPECT_DOUBLE_EQ(QStrokeMain::PageStart, clock.dateTime);
+    clock.advance(10);
+    main->imgSelPan_Click(5);
+    EXPECT_EQ(main->pressedMode(), 5);
+    EXPECT_EQ(main->activePage(), nullptr);
+    EXPECT_FALSE(main->page(4)->isVisible());
+    EXPECT_DOUBLE_EQ(QStrokeMain::PageStart, clock.dateTime);
+    main->imgSelPan_Click(1);
+    expectShown(1);
+    EXPECT_EQ(log, QStringList(
+                       {"activate 0", "deactivate 0", "activate 4", "deactivate 4", "activate 1"}));
+}
+
+TEST_F(FrmMainTest, ClockShowsTotalAndPageTimeOfDayParts) {
+    start();
+    clock.advance(30);
+    main->imgSelPan_Click(4);
+    clock.advance(25 * 3600);
+    main->tmrLTime_Timer();
+    EXPECT_EQ(main->lblTool(3)->text(), QStringLiteral("01:00:30"));
+    EXPECT_EQ(main->lblTool(0)->text(), QStringLiteral("01:00:00"));
+}
+
+TEST_F(FrmMainTest, ClockTicksEverySecondThroughTheTimer) {
+    start();
+    clock.advance(3661);
+    // run the timer's own timeout, as the event loop would after 1000 ms
+    ASSERT_TRUE(QMetaObject::invokeMethod(main->tmrLTime(), "timeout", Qt::DirectConnection));
+    EXPECT_EQ(main->lblTool(3)->text(), QStringLiteral("01:01:01"));
+}
+
+TEST_F(FrmMainTest, RetryBoxKeepsTheDecimalTextOfItsCount) {
+    start();
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int count;
+    } cases[] = {
+        {"abc", "0", 0},
+        {"07", "7", 7},
+        {"2.5", "2", 2},
+        {"", "0", 0},
+        {"3.5", "4", 4},
+        {"-12", "-12", -12},
+        {"99999", "32767", 32767},
+        {"-99999", "-32768", -32768},
+        {"5", "5", 5},
+    };
+    for (const Case& c : cases) {
+        main->txtRecur()->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(main->txtRecur()->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(QStrokeMain::RecurCount, c.count) << c.typed;
+    }
+}
+
+TEST_F(FrmMainTest, RetryLabelFocusesTheBoxWithItsTextSelectedAndEnterReturnsToThePage) {
+    start();
+    main->txtRecur()->setText(QStringLiteral("12"));
+    main->activateWindow(); // focus events reach only the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    QTest::mouseClick(main->Label2(), Qt::LeftButton);
+    EXPECT_EQ(main->focusWidget(), main->txtRecur());
+    EXPECT_EQ(main->txtRecur()->selectedText(), QStringLiteral("12"));
+    QTest::keyClicks(main->txtRecur(), QStringLiteral("abc"));
+    EXPECT_EQ(main->txtRecur()->text(), QStringLiteral("0"));
+    EXPECT_EQ(QStrokeMain::RecurCount, 0);
+    QTest::keyClick(main->txtRecur(), Qt::Key_Return);
+    EXPECT_EQ(main->focusWidget(), main->page(0));
+}
+
+TEST_F(FrmMainTest, SoundLabelTogglesTheBoxAndTheBoxSetsSoundAndReturnsFocus) {
+    start();
+    main->imgSelPan_Click(4);
+    main->txtRecur()->setFocus();
+    QTest::mouseClick(main->Label1(), Qt::LeftButton);
+    EXPECT_FALSE(main->chkSound()->isChecked());
+    EXPECT_FALSE(QStrokeMain::SoundOn);
+    EXPECT_EQ(main->focusWidget(), main->page(4));
+    main->txtRecur()->setFocus();
+    main->chkSound()->click();
+    EXPECT_TRUE(QStrokeMain::SoundOn);
+    EXPECT_EQ(main->focusWidget(), main->page(4));
+}
+
+TEST_F(FrmMainTest, OptionsPanelControls) {
+    create();
+    EXPECT_EQ(main->Command1()->text(), QStringLiteral("Info"));
+    EXPECT_EQ(main->Command1()->toolTip(), QStringLiteral("More Infomation"));
+    EXPECT_EQ(main->Label2()->text(), QStringLiteral("Retry"));
+    EXPECT_EQ(main->Label1()->text(), QStringLiteral("Sound"));
+    EXPECT_TRUE(main->chkSound()->text().isEmpty());
+    EXPECT_TRUE(main->txtRecur()->alignment() & Qt::AlignRight);
+    EXPECT_FALSE(main->tmrLTime()->isActive()); // off until start-up
+}
+
+TEST_F(FrmMainTest, StatusBarLabelsAndHelpLine) {
+    create();
+    struct Case {
+        const char* text; // nullptr: empty until written
+        const char* tip;
+    } cases[8] = {
+        {nullptr, "각 과정의 시작후 경과시간"},
+        {nullptr, "글쇠의 입력 속도"},
+        {nullptr, "문자와 낱말의 정확도"},
+        {nullptr, "프로그램 시작후 경과한 시간"},
+        {"Total", "running time"},
+        {"Step", "Odometer"},
+        {"Speed", "Input speed"},
+        {"Acc'y", "Typing acc'y"},
+    };
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(main->lblTool(i)->text(), QString::fromUtf8(cases[i].text ? cases[i].text : ""))
+            << i;
+        EXPECT_EQ(main->lblTool(i)->toolTip(), QString::fromUtf8(cases[i].tip)) << i;
+    }
+    EXPECT_EQ(main->helperSay(), QStringLiteral("View Help!"));
+    EXPECT_EQ(main->lblHelperSay()->toolTip(), QStringLiteral("View help!"));
+    main->setHelperSay(QStringLiteral("first line\r\nsecond line"));
+    EXPECT_EQ(main->helperSay(), QStringLiteral("first line\r\nsecond line"));
+    EXPECT_EQ(main->lblHelperSay()->text(), QStringLiteral("first line\nsecond line"));
+}
+
+TEST_F(FrmMainTest, SpeedAndAccuracyReadoutsGoToTheStatusBar) {
+    create();
+    ASSERT_EQ(qs::frame(), static_cast<MainFrame*>(main.get()));
+    struct Case {
+        float accuracy;
+        const char* shown;
+    } cases[] = {
+        {0.29f, "28%"}, {7.0f / (7 + 3), "69%"}, {1.0f, "100%"}, {0.999f, "99%"}, {0.0f, "0%"}};
+    for (const Case& c : cases) {
+        QStrokeMain::ShowAccuracy(c.accuracy);
+        EXPECT_EQ(main->toolCaption(2), QString::fromLatin1(c.shown)) << c.accuracy;
+    }
+    QStrokeMain::ShowSpeed(-5);
+    EXPECT_EQ(main->lblTool(1)->text(), QStringLiteral("-5"));
+    QStrokeMain::ShowSpeed(0);
+    EXPECT_EQ(main->toolCaption(1), QStringLiteral("0"));
+}
+
+TEST_F(FrmMainTest, WindowSnapsBackToItsMinimumOuterSize) {
+    start();
+    for (const QSize small : {QSize(500, 300), QSize(900, 300), QSize(500, 700)}) {
+        main->resize(small);
+        QCoreApplication::processEvents();
+        const QSize outer = main->frameGeometry().size();
+        EXPECT_EQ(outer.width(), qMax(tw(9600), small.width() + outer.width() - main->width()));
+        EXPECT_EQ(outer.height(), qMax(tw(6750), small.height() + outer.height() - main->height()));
+    }
+    main->resize(100, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->frameGeometry().size(), QSize(tw(9600), tw(6750)));
+}
+
+TEST_F(FrmMainTest, ShownPageStaysCentredInTheClientArea) {
+    start();
+    // bars: 36 (mode bar) + 31 (bottom bar) high, options panel 68 wide
+    const QSize bars(68, 67);
+    struct Case {
+        QSize client;
+        QPoint page;
+    } cases[] = {
+        {{572, 383}, {16, 21}},   // 322.5 twips down rounds to 322
+        {{932, 633}, {196, 147}}, // 2197.5 twips down rounds to 2198
+        {{573, 384}, {17, 22}},   // 247.5 twips across rounds to 248
+    };
+    for (const Case& c : cases) {
+        main->resize(c.client + bars);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(main->clientArea()->size(), c.client);
+        EXPECT_EQ(main->page(0)->pos(), c.page) << c.client.width();
+    }
+    main->resize(QSize(932, 633) + bars);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main->clientArea()->size(), QSize(932, 633));
+    main->imgSelPan_Click(4); // a page placed while the window is large
+    EXPECT_EQ(main->page(4)->pos(), QPoint(196, 147));
+}
+
+TEST_F(FrmMainTest, BarsAreLaidOutToTheWindowEdges) {
+    start();
+    main->resize(900, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->picPans()->height(), tw(540));
+    EXPECT_EQ(main->picTools()->width(), tw(1020));
+    EXPECT_EQ(main->picHelper()->height(), tw(465));
+    EXPECT_EQ(main->picPans()->image().width(), main->picPans()->width());
+    const QRect helperInner = main->picHelper()->contentsRect();
+    EXPECT_EQ(main->picStatus()->geometry().right(), helperInner.right());
+    EXPECT_EQ(main->picStatus()->width(), tw(3480));
+    EXPECT_EQ(main->picStatus()->height(), qMax(tw(390), helperInner.height()));
+    // every status label is at least one text line high and lies inside the status box
+    for (int i = 0; i < 8; ++i) {
+        const QLabel* label = main->lblTool(i);
+        EXPECT_GE(label->height(), label->fontMetrics().height()) << i;
+        EXPECT_LE(label->geometry().bottom(), main->picStatus()->height()) << i;
+    }
+    EXPECT_EQ(main->lblHelperSay()->geometry().right() + 1 + tw(30), main->picStatus()->x());
+    // the name's right edge 5 pixels inside the bar, the shadow 2 right and 2 down
+    const QRect name = main->lblUserName(0)->geometry();
+    EXPECT_EQ(name.right() + 1, main->picPans()->width() - 5);
+    EXPECT_EQ(main->lblUserName(1)->pos(), name.topLeft() + QPoint(2, 2));
+    EXPECT_EQ(main->lblUserName(0)->toolTip(), QStringLiteral("Double click!"));
+
+    const QImage picture = loadBitmap(QStringLiteral("ModeBar")).toImage();
+    if (!picture.isNull()) {
+        const QImage bar = main->picPans()->image();
+        const int w = picture.width();
+        for (int x = w; x < bar.width(); x += 41)
+            EXPECT_EQ(bar.pixel(x, 10), picture.pixel(w - 97 + (x - w) % 97, 10)) << x;
+    }
+}
+
+TEST_F(FrmMainTest, UserNameDoubleClickChangesUserAndRestartsTheTotalTime) {
+    start();
+    main->imgSelPan_Click(4);
+    clock.advance(50);
+    store->write(QStringLiteral("user2"), QStringLiteral("Name"), QStringLiteral("Bo"));
+    onNext<FrmUserInfo>(
+        [](FrmUserInfo& users) { QTest::mouseClick(users.cmdUser(2), Qt::LeftButton); });
+    QTest::mouseDClick(main->lblUserName(1), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.execHandlers.empty());
+    EXPECT_EQ(QStrokeMain::UserNo, 2);
+    EXPECT_EQ(main->lblUserName(0)->text(), QStringLiteral("Bo"));
+    EXPECT_EQ(main->lblUserName(1)->text(), QStringLiteral("Bo"));
+    expectShown(0);
+    EXPECT_DOUBLE_EQ(main->signInTime(), clock.dateTime);
+    clock.advance(2);
+    main->tmrLTime_Timer();
+    EXPECT_EQ(main->lblTool(3)->text(), QStringLiteral("00:00:02"));
+    EXPECT_EQ(log.last(), QStringLiteral("activate 0"));
+}
+
+TEST_F(FrmMainTest, ProgramFolderBecomesAppPathWithoutATrailingSeparator) {
+    create();
+    main->setProgramFolder(appDir.path() + QStringLiteral("/"));
+    main->start();
+    EXPECT_EQ(QStrokeMain::AppPath, appDir.path());
+    EXPECT_EQ(QStrokeMain::AppFile(QStringLiteral("a.QSD")),
+              appDir.path() + QStringLiteral("/a.QSD"));
+    main.reset();
+    create();
+    main->setProgramFolder(QStringLiteral("/"));
+    main->start();
+    EXPECT_EQ(QStrokeMain::AppPath, QString());
+    EXPECT_EQ(QStrokeMain::AppFile(QStringLiteral("a.QSD")), QStringLiteral("/a.QSD"));
+}
+
+TEST_F(FrmMainTest, LeavingOnTheGamePageStoresModeFourAndLeavesTheLevel) {
+    store->write(QStringLiteral("user1"), QStringLiteral("SelLevel"), QStringLiteral("5"));
+    start();
+    main->imgSelPan_Click(4);
+    main->close();
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("4"));
+    EXPECT_EQ(stored(QStringLiteral("User1"), QStringLiteral("SelLevel")), QStringLiteral("5"));
+}
+
+TEST_F(FrmMainTest, WithoutAModeChosenNoModeIsStored) {
+    noPageMode = 0;
+    start();
+    main->imgSelPan_Click(8); // no such mode: nothing shown, no button pressed
+    EXPECT_EQ(main->pressedMode(), -1);
+    main->close();
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")),
+              QStringLiteral("<missing>"));
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("1"));
+}
+
+// Exit by the Exit mode button and by the close box: same steps, same keys.
+class FrmMainExitTest : public FrmMainTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FrmMainExitTest, StoresModeLevelUserAndOptionsOnce) {
+    const bool byExitButton = GetParam();
+    start();
+    main->imgSelPan_Click(1);
+    pageOf(1)->lstLevel()->setCurrentRow(6);
+    main->imgSelPan_Click(4);
+    main->imgSelPan_Click(1);
+    main->txtRecur()->setText(QStringLiteral("3"));
+    log.clear();
+    if (byExitButton)
+        QTest::mouseClick(main->imgSelPan(7), Qt::LeftButton);
+    else
+        main->close();
+    main->close(); // a second close runs nothing again
+
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(log, QStringList({"close 0", "close 1", "close 4", "save day"}));
+    EXPECT_EQ(sound.played.last(), QStringLiteral("sndEnd"));
+    EXPECT_EQ(sound.played.count(QStringLiteral("sndEnd")), 1);
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("1"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelLevel")), QStringLiteral("6"));
+    EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QStringLiteral("Ann"));
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Sound")), QStringLiteral("ON"));
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("3"));
+    EXPECT_FALSE(main->tmrLTime()->isActive());
+}
+
+TEST_P(FrmMainExitTest, StoresSoundOffWithoutPlayingTheEndSound) {
+    start();
+    main->chkSound()->setChecked(false);
+    sound.played.clear();
+    if (GetParam())
+        main->imgSelPan_Click(7);
+    else
+        main->close();
+    EXPECT_TRUE(sound.played.isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Sound")), QStringLiteral("OFF"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("0"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelLevel")),
+              QStringLiteral("<missing>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitPaths, FrmMainExitTest, ::testing::Values(true, false),
+                         [](const auto& info) {
+                             return std::string(info.param ? "ExitButton" : "CloseBox");
+                         });
+
+} // namespace
+} // namespace qs::test
