@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <functional>
+#include <limits>
 
 namespace qs {
 
@@ -253,8 +254,9 @@ bool FrmParagraph::LoadText() {
     }
     mText = std::move(r.text);
     letPendingEventsRun();
-    // Every text is typed at least once: a Retry count of 0 or less means one pass.
-    mRepeatsLeft = qMax<qint16>(QStrokeMain::RecurCount, 1);
+    // A Retry count of 0 or less never reaches 0 again: every end of the text then offers
+    // another pass (with a count below zero) and No moves on to another text.
+    mRepeatsLeft = QStrokeMain::RecurCount;
     return true;
 }
 
@@ -317,10 +319,11 @@ FrmParagraph::Next FrmParagraph::TextDone() {
             MsgButtons::Ok, MsgIcon::Information, QStringLiteral("Result!"));
     QStrokeMain::StrokeCount = 0;
     QStrokeMain::TimingReset = true;
-    mRepeatsLeft = qint16(mRepeatsLeft - 1);
+    if (mRepeatsLeft > std::numeric_limits<qint16>::min()) // held at the end, never wrapped
+        mRepeatsLeft = qint16(mRepeatsLeft - 1);
     if (!dialogs)
         return Next::Stop;
-    if (mRepeatsLeft > 0) {
+    if (mRepeatsLeft != 0) {
         const MsgResult answer =
             dialogs->msgBox(this, kRepeatQuestion.arg(Str(mRepeatsLeft)), MsgButtons::YesNo,
                             MsgIcon::None, QString(), MsgResult::Yes);

@@ -391,19 +391,27 @@ TEST_F(ParagraphPage, RepeatNoOpensTheChooser) {
     EXPECT_EQ(view(0), QStringLiteral("ab ")); // the finished text stays on show
 }
 
-TEST_F(ParagraphPage, RetryZeroOrLessMeansOnePass) {
+TEST_F(ParagraphPage, RetryZeroOrLessCountsBelowZeroAndNeverAsksFinish) {
     for (const qint16 retry : {qint16(0), qint16(-2)}) {
         SCOPED_TRACE(retry);
         QStrokeMain::RecurCount = retry;
         dialogs.messages.clear();
-        dialogs.msgAnswers = {MsgResult::Ok, MsgResult::No};
+        page = std::make_unique<FrmParagraph>(); // a page that has no text chosen yet
+        page->show();
+        // Yes repeats the same text; after the second end No moves on to the chooser.
+        dialogs.msgAnswers = {MsgResult::Ok, MsgResult::Yes, MsgResult::Ok, MsgResult::No};
         writeText(QStringLiteral("Z"), {QStringLiteral("ab")});
         open(QStringLiteral("Z"));
-        EXPECT_EQ(page->repeatsLeft(), 1);
+        EXPECT_EQ(page->repeatsLeft(), retry);
         typeLine(0);
-        ASSERT_EQ(dialogs.messages.size(), 2u);
-        EXPECT_EQ(dialogs.messages[1].text, kFinish);
-        EXPECT_EQ(page->repeatsLeft(), 0);
+        cancelNext();
+        typeLine(0);
+        const QStringList texts = messageTexts();
+        ASSERT_EQ(texts.size(), 4);
+        EXPECT_EQ(texts[1], repeatQuestion(retry - 1));
+        EXPECT_EQ(texts[3], repeatQuestion(retry - 2));
+        EXPECT_FALSE(texts.contains(kFinish));
+        EXPECT_EQ(page->repeatsLeft(), retry - 2);
     }
 }
 
