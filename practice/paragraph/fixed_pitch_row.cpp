@@ -89,13 +89,23 @@ void FixedPitchRow::paintEvent(QPaintEvent* e) {
     p.setPen(palette().color(QPalette::WindowText));
     const QFontMetricsF m(font());
     const qreal baseline = (height() - m.height()) / 2 + m.ascent();
+    const QRectF lowLine = m.boundingRect(QLatin1Char('_')); // relative to the baseline
     // Only the characters whose columns meet the area to paint.
     const qreal firstCol = std::floor((e->rect().left() - origin_) / cell_) - 2;
     const qreal lastCol = (e->rect().right() + 1 - origin_) / cell_;
     auto it = std::lower_bound(startColumn_.begin(), startColumn_.end(), int(firstCol));
     for (; it != startColumn_.end() && *it <= lastCol; ++it) {
         const auto i = size_t(it - startColumn_.begin());
-        p.drawText(QPointF(origin_ + *it * cell_, baseline), QString(text_[qsizetype(i)]));
+        const QChar c = text_[qsizetype(i)];
+        const qreal x = origin_ + *it * cell_;
+        if (c == QChar(0xFF3F)) {
+            // The full-width low line: the font draws it narrower than its two columns,
+            // so it is drawn as the single low line stretched over both.
+            p.fillRect(QRectF(x, baseline + lowLine.top(), 2 * cell_, lowLine.height()),
+                       p.pen().color());
+            continue;
+        }
+        p.drawText(QPointF(x, baseline), QString(c));
     }
 }
 

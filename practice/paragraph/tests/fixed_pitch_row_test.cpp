@@ -2,7 +2,9 @@
 #include "practice/paragraph/fixed_pitch_row.h"
 
 #include <QFont>
+#include <QImage>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace qs;
 
@@ -64,3 +66,36 @@ TEST(FixedPitchRow, CharacterRectanglesFollowTheColumns) {
 }
 
 } // namespace
+
+// The mark of a right double-byte character underlines both of its columns, like "_"
+// underlines one, however narrow the font draws the full-width low line.
+TEST(FixedPitchRow, WideRightMarkUnderlinesBothColumns) {
+    QFont f(QStringLiteral("NanumGothicCoding"));
+    f.setPixelSize(15);
+    auto inkSpan = [&f](const QString& text) {
+        FixedPitchRow row;
+        row.setFont(f);
+        row.resize(100, 18);
+        row.setTextOrigin(4);
+        row.setText(text);
+        const QImage img = row.grab().toImage();
+        int first = -1, last = -1;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x, y)) < 128) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        return std::pair{first, last};
+    };
+    const auto [narrowFirst, narrowLast] = inkSpan(QStringLiteral("_"));
+    const auto [wideFirst, wideLast] = inkSpan(QStringLiteral("\uFF3F"));
+    ASSERT_GE(narrowFirst, 0);
+    ASSERT_GE(wideFirst, 0);
+    EXPECT_LE(wideFirst, narrowFirst + 1);
+    const int narrow = narrowLast - narrowFirst + 1;
+    const int wide = wideLast - wideFirst + 1;
+    EXPECT_GE(wide, 2 * narrow - 2) << "narrow " << narrow << ", wide " << wide;
+}
