@@ -44,21 +44,6 @@ qint16 recordValue(const QString& average) {
     return v < 0 ? qint16(-32768) : qint16(32767);
 }
 
-QString sdateText(const QDate& day) {
-    return day.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-std::optional<QDate> sdateDay(const QString& text) {
-    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
-}
-
-QDate dayOfDateTime(double dateTime) {
-    return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(dateTime)));
-}
-
 namespace {
 
 // Highest record from `from` down to 0 whose Speed key holds text, or -1.

@@ -7,6 +7,7 @@
 // Everything here is plain computation: the caller supplies the status bar captions,
 // the running averages, today's date and a reader of the stored keys, and carries out
 // the writes it gets back (in one store transaction, see day_record.h).
+#include "shell/core/dates.h"
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -39,15 +40,6 @@ QString foldAverage(const QString& average, const QString& shown);
 // the even neighbour (122.5 -> 122, 123.5 -> 124). A value outside the 16-bit range is
 // held at the nearest end of it instead of being lost.
 qint16 recordValue(const QString& average);
-
-// "SDate" text of a day: yyyy-MM-dd, the same in every locale.
-QString sdateText(const QDate& day);
-// The day an "SDate" text holds (blanks around it ignored); nothing for a text that is
-// not such a date.
-std::optional<QDate> sdateDay(const QString& text);
-
-// The calendar day of a date-time (days since 1899-12-30, fraction = time of day).
-QDate dayOfDateTime(double dateTime);
 
 // The status bar captions the save reads: lblTool(0) page time, (1) speed ("150"),
 // (2) accuracy ("97%").

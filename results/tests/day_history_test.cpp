@@ -54,22 +54,6 @@ TEST(RecordValue, HalvesGoToTheEvenNeighbourAndOverflowIsHeld) {
         EXPECT_EQ(recordValue(c.average), c.stored) << c.average;
 }
 
-TEST(SDate, WrittenAsIsoDayAndReadBackAsTheSameDay) {
-    const QDate d(2024, 2, 29);
-    EXPECT_EQ(sdateText(d), "2024-02-29");
-    EXPECT_EQ(sdateDay(sdateText(d)), d);
-    EXPECT_EQ(sdateDay("2024-13-01"), std::nullopt);
-    EXPECT_EQ(sdateDay("29/02/2024"), std::nullopt);
-    EXPECT_EQ(sdateDay("yesterday"), std::nullopt);
-    EXPECT_EQ(sdateDay(""), std::nullopt);
-}
-
-TEST(DayOfDateTime, TheFractionIsTheTimeOfDay) {
-    EXPECT_EQ(dayOfDateTime(0.0), QDate(1899, 12, 30));
-    EXPECT_EQ(dayOfDateTime(45000.999), QDate(2023, 3, 15));
-    EXPECT_EQ(dayOfDateTime(45001.0), QDate(2023, 3, 16));
-}
-
 TEST(PlanDaySave, WritesComeInOrderShiftThenRecordThenDate) {
     std::map<QString, QString> keys{{"SDate", "2024-01-01"}};
     for (int i = 0; i < kDayRecords; ++i) {

@@ -3,23 +3,12 @@
 #include "content/editor/frm_add_sel.h"
 #include "game/frm_game.h"
 #include "keyboard/frm_keyboard.h"
+#include "practice/paragraph/frm_paragraph.h"
 #include "practice/sentence/frm_sentence.h"
 #include "practice/tutorial/frm_ready.h"
 #include "results/frm_result.h"
 
 namespace qs {
-
-namespace {
-
-// TEMPORARY: stands in for the long-text page until it is wired in here. It shows the mode's
-// background and leaves the help line as it was.
-class TemporaryPage final : public Page {
-  public:
-    using Page::Page;
-    void FormActivate() override {}
-};
-
-} // namespace
 
 PageFactory programPages() {
     return [](int mode, QWidget* parent) -> Page* {
@@ -31,7 +20,7 @@ PageFactory programPages() {
         case 2:
             return new FrmSentence(parent);
         case 3:
-            return new TemporaryPage(QStringLiteral("BackParagraph"), parent); // TEMPORARY
+            return new FrmParagraph(parent);
         case 4:
             return new frmGame(parent);
         case 5:

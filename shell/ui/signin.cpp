@@ -1,29 +1,18 @@
 #include "shell/ui/signin.h"
 
 #include "shell/core/convert.h"
+#include "shell/core/dates.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/frm_userinfo.h"
 
-#include <cmath>
 
 namespace qs {
 
 QString UserSlotName(int n) {
     return ReadSetting(QStringLiteral("User") + Str(n), QStringLiteral("Name"), QString());
-}
-
-std::optional<QDate> RecordDate(const QString& text) {
-    const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
-}
-
-QDate DateOfDayCount(double dateTime) {
-    return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(dateTime)));
 }
 
 void RunSplash(QWidget* parent, const SignInHooks& hooks) {
@@ -62,9 +51,9 @@ void LoadUserAverages() {
     QString accuracy = QStringLiteral("0");
     const QString section = QStringLiteral("User") + Str(QStrokeMain::UserNo);
     const std::optional<QDate> saved =
-        RecordDate(ReadSetting(section, QStringLiteral("SDate"), QString()));
+        sdateDay(ReadSetting(section, QStringLiteral("SDate"), QString()));
     const Clock* clock = services().clock;
-    if (saved && clock && *saved == DateOfDayCount(clock->now())) {
+    if (saved && clock && *saved == dayOfDateTime(clock->now())) {
         // The day's record is the highest filled day slot.
         for (int i = 13; i >= 0; --i) {
             const QString s = ReadSetting(section, QStringLiteral("Speed") + Str(i), QString());

@@ -2,10 +2,8 @@
 // Signing in: the start picture frmSplash, the user dialog frmUserInfo and the loading
 // of the chosen user's day averages. frmMain's GetUserInfo/GotUserInfo call these.
 // Every window here is run through services().dialogs->exec, so tests can drive it.
-#include <QDate>
 #include <QString>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -39,12 +37,5 @@ constexpr int kUserSlots = 8;
 
 // The name stored in slot n; empty for a free slot.
 QString UserSlotName(int n);
-
-// The calendar day of a stored "SDate" (written as yyyy-MM-dd); nullopt for anything
-// else, which then counts as a different day from today.
-std::optional<QDate> RecordDate(const QString& text);
-
-// The calendar day of a date-time (days since 1899-12-30, fraction = time of day).
-QDate DateOfDayCount(double dateTime);
 
 } // namespace qs

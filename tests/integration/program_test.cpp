@@ -83,18 +83,7 @@ class ProgramTest : public ServicesFixture {
     }
     // Queues a driver for the next modal window, which must be a D.
     template <class D> void onNext(std::function<void(D&)> body) {
-        dialogs.execHandlers.push_back([body](QDialog& dialog) {
-            auto* d = dynamic_cast<D*>(&dialog);
-            EXPECT_NE(d, nullptr) << "unexpected window " << dialog.metaObject()->className();
-            if (!d)
-                return int(QDialog::Rejected);
-            d->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
-            body(*d);
-            const int result = d->result();
-            d->hide();
-            return result;
-        });
+        dialogs.onNext<D>(std::move(body));
     }
     void expectAllScriptedWindowsRan() {
         EXPECT_TRUE(dialogs.execHandlers.empty()) << "a scripted window was not opened";

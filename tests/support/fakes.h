@@ -3,17 +3,20 @@
 #include "shell/core/mainframe.h"
 #include "shell/core/services.h"
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace qs::test {
 
 // Time stands still until a test moves it.
 class FakeClock final : public Clock {
-public:
+  public:
     double dateTime = 46000.5; // a date-time (days since 1899-12-30)
     double secs = 36000.0;     // seconds for timing
     double now() const override { return dateTime; }
@@ -27,13 +30,13 @@ public:
 
 // Answers the scripted values in order, then repeats the last (0 when none).
 class FakeRandom final : public Random {
-public:
+  public:
     std::deque<double> values;
     std::vector<double> seeds;
     double next() override;
     void seed(double value) override { seeds.push_back(value); }
 
-private:
+  private:
     double last_ = 0;
 };
 
@@ -49,13 +52,30 @@ struct MsgCall {
 // exec() hands the dialog to the next scripted handler, which drives it (QTest clicks,
 // keys) and returns the result; with no handler left it rejects and records that.
 class FakeDialogs final : public Dialogs {
-public:
+  public:
     std::vector<MsgCall> messages;
     std::deque<MsgResult> msgAnswers;
     QStringList prompts;
     std::deque<QString> inputAnswers;
     std::deque<std::function<int(QDialog&)>> execHandlers;
     QStringList execWithoutHandler; // class names of dialogs nobody drove
+
+    // Queues a driver for the next modal window, which must be a D: it is shown, body
+    // drives it (QTest clicks and keys), and its result code is the modal result.
+    template <class D> void onNext(std::function<void(D&)> body) {
+        execHandlers.push_back([body = std::move(body)](QDialog& dialog) {
+            auto* d = dynamic_cast<D*>(&dialog);
+            EXPECT_NE(d, nullptr) << "unexpected window " << dialog.metaObject()->className();
+            if (!d)
+                return int(QDialog::Rejected);
+            d->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+            body(*d);
+            const int result = d->result();
+            d->hide();
+            return result;
+        });
+    }
 
     MsgResult msgBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                      const QString& title, MsgResult defaultButton) override;
@@ -65,20 +85,20 @@ public:
 };
 
 class FakeSound final : public SoundPlayer {
-public:
+  public:
     QStringList played;
     void play(const QString& name) override { played << name; }
 };
 
 class FakePause final : public Pause {
-public:
+  public:
     std::vector<int> pauses;
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
 };
 
 // A main frame that only remembers what was written to it.
 class FakeFrame final : public MainFrame {
-public:
+  public:
     QString helper;
     QString tools[8];
     std::vector<int> modeClicks;

@@ -25,18 +25,7 @@ class AboutTest : public ServicesFixture {
   protected:
     // Queues a handler that shows the next modal window as a D and lets body drive it.
     template <class D> void onNext(std::function<void(D&)> body) {
-        dialogs.execHandlers.push_back([body](QDialog& dialog) {
-            auto* d = dynamic_cast<D*>(&dialog);
-            EXPECT_NE(d, nullptr) << "unexpected window " << dialog.metaObject()->className();
-            if (!d)
-                return int(QDialog::Rejected);
-            d->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
-            body(*d);
-            const int result = d->result();
-            d->hide();
-            return result;
-        });
+        dialogs.onNext<D>(std::move(body));
     }
 };
 

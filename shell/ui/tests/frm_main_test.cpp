@@ -111,18 +111,7 @@ class FrmMainTest : public ServicesFixture {
     // Queues a driver for the next modal window, which must be a D: it is shown, body
     // drives it and its result code is the modal result.
     template <class D> void onNext(std::function<void(D&)> body) {
-        dialogs.execHandlers.push_back([body](QDialog& dialog) {
-            auto* d = dynamic_cast<D*>(&dialog);
-            EXPECT_NE(d, nullptr) << "unexpected window " << dialog.metaObject()->className();
-            if (!d)
-                return int(QDialog::Rejected);
-            d->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
-            body(*d);
-            const int result = d->result();
-            d->hide();
-            return result;
-        });
+        dialogs.onNext<D>(std::move(body));
     }
     QString stored(const QString& section, const QString& key) const {
         return store->read(section, key, QStringLiteral("<missing>"));

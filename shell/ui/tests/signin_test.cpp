@@ -63,18 +63,7 @@ class SignInTest : public ServicesFixture {
     // Queues a handler for the next modal window: it must be a D; it is shown, body
     // drives it, and its result code is returned as the modal result.
     template <class D> void onNext(std::function<void(D&)> body) {
-        dialogs.execHandlers.push_back([body](QDialog& dialog) {
-            auto* d = dynamic_cast<D*>(&dialog);
-            EXPECT_NE(d, nullptr) << "unexpected window " << dialog.metaObject()->className();
-            if (!d)
-                return int(QDialog::Rejected);
-            d->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
-            body(*d);
-            const int result = d->result();
-            d->hide();
-            return result;
-        });
+        dialogs.onNext<D>(std::move(body));
     }
 
     // Hooks that count their calls; getUserInfo runs the real user dialog like frmMain's.
@@ -565,15 +554,6 @@ TEST_F(SignInTest, DayAveragesTakeTheHighestFilledSlotEvenWithAGapBelow) {
     LoadUserAverages();
     EXPECT_EQ(QStrokeMain::AvgSpeed, "140");
     EXPECT_EQ(QStrokeMain::AvgAccuracy, "0"); // an emptied accuracy is no average yet
-}
-
-TEST(RecordDateTest, ReadsOnlyTheStoredForm) {
-    EXPECT_EQ(RecordDate("2024-02-29"), QDate(2024, 2, 29));
-    EXPECT_EQ(RecordDate("2023-02-29"), std::nullopt);
-    EXPECT_EQ(RecordDate("2024/02/29"), std::nullopt);
-    EXPECT_EQ(RecordDate(""), std::nullopt);
-    EXPECT_EQ(DateOfDayCount(dateTimeFromParts(2024, 2, 29, 23, 59, 59)), QDate(2024, 2, 29));
-    EXPECT_EQ(DateOfDayCount(2.0), QDate(1900, 1, 1));
 }
 
 } // namespace

@@ -1,0 +1,233 @@
+// The work of one keystroke on the long-text page, through the real page on the offscreen
+// platform: the key-down handler (filter, count, timing, status labels), the character
+// entering the box, the judging of the change and its mark, and the pending events that
+// the page lets run after the key (the repaint of the box and of the new mark included).
+//
+// A keystroke must cost the same at the start of a line as at its end, and in a text of
+// ten lines as in one of ten thousand: marks are appended, never rebuilt, the status
+// labels are set from counters, and a block of lines is broken from where the last one
+// ended.
+#include "content/practice_files.h"
+#include "practice/paragraph/fixed_pitch_row.h"
+#include "practice/paragraph/frm_para_select.h"
+#include "practice/paragraph/frm_paragraph.h"
+#include "shell/core/mainframe.h"
+#include "shell/core/qstrokemain.h"
+#include "shell/core/services.h"
+#include "shell/input/hangul_edit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace qs;
+
+namespace {
+
+// Time moves on by a tenth of a second at each reading.
+class StepClock final : public Clock {
+  public:
+    double now() const override { return 46000.5 + t_ / 86400.0; }
+    double seconds() const override { return t_ += 0.1; }
+
+  private:
+    mutable double t_ = 36000.0;
+};
+
+// Ok for the result box, Yes to go through the text again; the chooser picks the one
+// title it offers.
+class BenchDialogs final : public Dialogs {
+  public:
+    MsgResult msgBox(QWidget*, const QString&, MsgButtons buttons, MsgIcon, const QString&,
+                     MsgResult) override {
+        return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+    }
+    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    int exec(QDialog& dialog) override {
+        auto& chooser = dynamic_cast<FrmParaSelect&>(dialog);
+        chooser.lstFile()->setCurrentRow(0);
+        chooser.OK = chooser.lstFile()->currentRow() == 0;
+        return chooser.OK ? QDialog::Accepted : QDialog::Rejected;
+    }
+};
+
+// The status bar's labels, as real labels.
+class LabelFrame final : public MainFrame {
+  public:
+    LabelFrame() {
+        for (auto& l : labels_)
+            l = std::make_unique<QLabel>();
+    }
+    void setHelperSay(const QString& text) override { helper_ = text; }
+    QString helperSay() const override { return helper_; }
+    void setToolCaption(int i, const QString& t) override { labels_[size_t(i)]->setText(t); }
+    QString toolCaption(int i) const override { return labels_[size_t(i)]->text(); }
+    void imgSelPan_Click(int) override {}
+    QWidget* window() override { return nullptr; }
+
+  private:
+    QString helper_;
+    std::array<std::unique_ptr<QLabel>, 8> labels_;
+};
+
+struct World {
+    StepClock clock;
+    BenchDialogs dialogs;
+    LabelFrame frame;
+    QTemporaryDir dir;
+    std::unique_ptr<FrmParagraph> page;
+
+    // A text of `lines` paragraphs, each shown as one display line of `columns`
+    // columns (the letters and the blank of its line break).
+    World(int columns, int lines) {
+        services() = {&clock, nullptr, &dialogs, nullptr, nullptr, nullptr};
+        setFrame(&frame);
+        QStrokeMain::AppPath = dir.path();
+        QStrokeMain::RecurCount = 32767;
+        QString text;
+        for (int i = 0; i < lines; ++i) {
+            for (int c = 0; c < columns - 1; ++c)
+                text += QChar(u'a' + (i + c) % 26);
+            text += QStringLiteral("\r\n");
+        }
+        QFile f(dir.filePath(QStringLiteral("bench.qsl")));
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write the bench text");
+        f.write(content::encodeCp949(text).bytes);
+        f.close();
+        page = std::make_unique<FrmParagraph>();
+        page->show();
+        QApplication::setActiveWindow(page.get());
+        page->FormActivate();
+        QApplication::processEvents();
+    }
+    ~World() {
+        page.reset();
+        setFrame(nullptr);
+        services() = {};
+    }
+
+    HangulLineEdit* currentBox() const {
+        for (int i = 0; i < FrmParagraph::kLines; ++i)
+            if (page->txtInput(i)->isEnabled())
+                return page->txtInput(i);
+        return nullptr;
+    }
+    int currentLine() const {
+        for (int i = 0; i < FrmParagraph::kLines; ++i)
+            if (page->txtInput(i)->isEnabled())
+                return i;
+        return -1;
+    }
+
+    static void key(QWidget* w, Qt::Key k, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &release);
+    }
+    // Types the next character of the line being typed, right.
+    void typeNext() {
+        const int i = currentLine();
+        HangulLineEdit* box = page->txtInput(i);
+        const QChar c = page->lblView(i)->text().at(box->text().size());
+        key(box, c == u' ' ? Qt::Key_Space : Qt::Key(Qt::Key_A + (c.unicode() - u'a')), QString(c));
+    }
+};
+
+// Typing a whole text line after line: every key, the ends of lines and blocks and (for
+// the short text) the end of the text included.
+void BM_TypeText(benchmark::State& state) {
+    World w(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state)
+        w.typeNext();
+    state.SetItemsProcessed(state.iterations());
+    state.counters["chars_judged"] = double(w.page->rightCount() + w.page->wrongCount());
+}
+BENCHMARK(BM_TypeText)
+    ->ArgNames({"columns", "lines"})
+    ->Args({10, 10})
+    ->Args({10, 10000})
+    ->Args({61, 10})
+    ->Args({61, 10000})
+    ->Unit(benchmark::kMicrosecond);
+
+// One character typed and taken back with Backspace at a given position of a 61-column
+// line. With painted:0 the page is hidden, so that only the handlers and the box's own
+// text editing run: the page's work must not depend on the marks already on the line.
+// (The box itself lays out and repaints its whole text at every change, as any line
+// edit does; BM_BareBoxAtColumn measures that part alone.)
+void BM_KeyAtColumn(benchmark::State& state) {
+    World w(61, 10000);
+    const int before = int(state.range(0));
+    for (int k = 0; k < before; ++k)
+        w.typeNext();
+    HangulLineEdit* box = w.currentBox();
+    if (state.range(1) == 0)
+        w.page->hide();
+    for (auto _ : state) {
+        w.typeNext();
+        World::key(box, Qt::Key_Backspace, QString());
+    }
+    if (box->text().size() != before)
+        state.SkipWithError("the line moved on");
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_KeyAtColumn)
+    ->ArgNames({"marks", "painted"})
+    ->ArgsProduct({{0, 30, 58}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same keys in a bare input box of the same font and size, outside any page, with its
+// repaint: what the toolkit's own line editing costs. The page's work per key is the
+// difference to BM_KeyAtColumn.
+void BM_BareBoxAtColumn(benchmark::State& state) {
+    World w(61, 10);
+    QWidget window;
+    window.resize(540, 60);
+    auto* box = new HangulLineEdit(&window);
+    box->setGeometry(w.page->txtInput(0)->geometry().translated(0, -150));
+    box->setFont(w.page->txtInput(0)->font());
+    box->setFrame(false);
+    window.show();
+    w.page->hide();
+    if (state.range(1) == 0)
+        window.hide();
+    QApplication::setActiveWindow(&window);
+    box->setFocus();
+    const QString line = w.page->lblView(0)->text();
+    const int before = int(state.range(0));
+    box->setText(line.left(before));
+    QApplication::processEvents();
+    const QChar c = line.at(before);
+    for (auto _ : state) {
+        World::key(box, Qt::Key(Qt::Key_A + (c.unicode() - u'a')), QString(c));
+        QApplication::processEvents();
+        World::key(box, Qt::Key_Backspace, QString());
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_BareBoxAtColumn)
+    ->ArgNames({"chars", "painted"})
+    ->ArgsProduct({{0, 30, 58}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

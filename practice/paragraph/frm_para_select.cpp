@@ -1,0 +1,85 @@
+#include "practice/paragraph/frm_para_select.h"
+
+#include "content/practice_files.h"
+#include "shell/core/twips.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace qs {
+
+namespace {
+
+// Orders the titles alphabetically without regard to letter case; titles that differ
+// only by case keep a fixed order among themselves.
+class TitleItem final : public QListWidgetItem {
+  public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override {
+        const QString a = text();
+        const QString b = other.text();
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    }
+};
+
+} // namespace
+
+FrmParaSelect::FrmParaSelect(const QString& folder, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmParaSelect"));
+    setWindowTitle(QStringLiteral("Select Sample"));
+    // A fixed dialog: caption and close box only, no minimise or maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twSize(4740, 3510));
+    setSizeGripEnabled(false);
+
+    lstFile_ = new QListWidget(this);
+    lstFile_->setObjectName(QStringLiteral("lstFile"));
+    lstFile_->setGeometry(twRect(45, 30, 3555, 3375));
+    QFont listFont(QStringLiteral("Arial"));
+    listFont.setPointSizeF(11.25);
+    lstFile_->setFont(listFont);
+    lstFile_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstFile_->setSortingEnabled(true);
+
+    cmdSelect_ = new QPushButton(QStringLiteral("Ok"), this);
+    cmdSelect_->setObjectName(QStringLiteral("cmdSelect"));
+    cmdSelect_->setGeometry(twRect(3645, 30, 1065, 285));
+    cmdSelect_->setDefault(true);
+
+    Command1_ = new QPushButton(QStringLiteral("Cancel"), this);
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Command1_->setGeometry(twRect(3645, 360, 1065, 285));
+    Command1_->setAutoDefault(false);
+
+    for (const QString& title : content::listLongTexts(folder))
+        lstFile_->addItem(new TitleItem(title));
+    lstFile_->sortItems(Qt::AscendingOrder);
+
+    connect(cmdSelect_, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+    connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(lstFile_, &QListWidget::itemDoubleClicked, this, [this] { cmdSelect_Click(); });
+    // Esc and the close box reject the dialog, which is what Cancel does.
+    lstFile_->setFocus();
+}
+
+QString FrmParaSelect::selectedTitle() const {
+    const QList<QListWidgetItem*> selected = lstFile_->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void FrmParaSelect::cmdSelect_Click() {
+    if (selectedTitle().isEmpty()) {
+        Command1_Click(); // nothing selected: the same as Cancel
+        return;
+    }
+    OK = true;
+    accept();
+}
+
+void FrmParaSelect::Command1_Click() {
+    reject();
+}
+
+} // namespace qs

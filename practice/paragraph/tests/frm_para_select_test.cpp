@@ -1,0 +1,111 @@
+// The long-text chooser: its list, its buttons and the ways it closes.
+#include "practice/paragraph/frm_para_select.h"
+
+#include "shell/core/twips.h"
+#include "tests/support/fixtures.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qs;
+using qs::test::ServicesFixture;
+
+namespace {
+
+class ParaSelect : public ServicesFixture {
+  protected:
+    QStringList titles(const FrmParaSelect& d) const {
+        QStringList t;
+        for (int i = 0; i < d.lstFile()->count(); ++i)
+            t << d.lstFile()->item(i)->text();
+        return t;
+    }
+    void select(FrmParaSelect& d, const QString& title) {
+        const auto items = d.lstFile()->findItems(title, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        d.lstFile()->setCurrentItem(items.first());
+    }
+};
+
+TEST_F(ParaSelect, LooksAsDesigned) {
+    FrmParaSelect d(appDir.path());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Select Sample"));
+    EXPECT_EQ(d.size(), twSize(4740, 3510));
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(d.lstFile()->geometry(), twRect(45, 30, 3555, 3375));
+    EXPECT_EQ(d.cmdSelect()->geometry(), twRect(3645, 30, 1065, 285));
+    EXPECT_EQ(d.Command1()->geometry(), twRect(3645, 360, 1065, 285));
+    EXPECT_EQ(d.cmdSelect()->text(), QStringLiteral("Ok"));
+    EXPECT_EQ(d.Command1()->text(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(d.cmdSelect()->isDefault());
+    EXPECT_FALSE(d.OK);
+    EXPECT_EQ(d.lstFile()->count(), 0); // no long texts: an empty list
+}
+
+TEST_F(ParaSelect, ListsLongTextsByTitleIgnoringLetterCase) {
+    for (const char* name : {"beta.qsl", "Alpha.QSL", "gamma.Qsl", "alpha two.qsl", "Zeta.qsl",
+                             "notes.txt", "golden.QSD", "\xea\xb0\x80.qsl"})
+        writeAppFile(QString::fromUtf8(name), "x\r\n");
+    QDir(appDir.path()).mkdir(QStringLiteral("sub"));
+    FrmParaSelect d(appDir.path());
+    EXPECT_EQ(titles(d),
+              QStringList({"Alpha", "alpha two", "beta", "gamma", "Zeta", QStringLiteral("가")}));
+}
+
+struct CloseCase {
+    const char* name;
+    bool selectFirst;
+    std::function<void(FrmParaSelect&)> close;
+    bool ok;
+};
+
+class ParaSelectClose : public ParaSelect, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ParaSelectClose, OkOnlyWithASelectedTitle) {
+    const CloseCase& c = GetParam();
+    writeAppFile(QStringLiteral("One.qsl"), "x\r\n");
+    writeAppFile(QStringLiteral("Two.qsl"), "x\r\n");
+    FrmParaSelect d(appDir.path());
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.lstFile()->setFocus();
+    d.lstFile()->clearSelection();
+    if (c.selectFirst)
+        select(d, QStringLiteral("Two"));
+    c.close(d);
+    EXPECT_FALSE(d.isVisible()) << c.name;
+    EXPECT_EQ(d.OK, c.ok) << c.name;
+    EXPECT_EQ(d.result(), c.ok ? QDialog::Accepted : QDialog::Rejected) << c.name;
+    if (c.ok) {
+        EXPECT_EQ(d.selectedTitle(), QStringLiteral("Two"));
+    }
+}
+
+const CloseCase kCloseCases[] = {
+    {"Ok", true, [](FrmParaSelect& d) { QTest::mouseClick(d.cmdSelect(), Qt::LeftButton); }, true},
+    {"Ok without a selection", false,
+     [](FrmParaSelect& d) { QTest::mouseClick(d.cmdSelect(), Qt::LeftButton); }, false},
+    {"Enter", true, [](FrmParaSelect& d) { QTest::keyClick(d.lstFile(), Qt::Key_Return); }, true},
+    {"Cancel", true, [](FrmParaSelect& d) { QTest::mouseClick(d.Command1(), Qt::LeftButton); },
+     false},
+    {"Esc", true, [](FrmParaSelect& d) { QTest::keyClick(d.lstFile(), Qt::Key_Escape); }, false},
+    {"close box", true, [](FrmParaSelect& d) { d.close(); }, false},
+    {"double-click", false,
+     [](FrmParaSelect& d) {
+         QListWidget* list = d.lstFile();
+         const QRect r = list->visualItemRect(list->item(1)); // "Two"
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+         QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ParaSelectClose, ::testing::ValuesIn(kCloseCases));
+
+} // namespace
