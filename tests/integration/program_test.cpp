@@ -2,6 +2,8 @@
 // signed in through the real start picture and user dialog, practising on copies of the
 // shipped practice files. Only the clock, the random draw, the sounds, the pause and the
 // way modal windows are run are faked; every click and key goes through QTest.
+#include "practice/paragraph/frm_para_select.h"
+#include "practice/paragraph/frm_paragraph.h"
 #include "practice/sentence/frm_sentence.h"
 #include "practice/tutorial/frm_ready.h"
 #include "results/chart_plot.h"
@@ -395,13 +397,16 @@ TEST_F(ProgramTest, WithRetryZeroTheLevelsRunOutOnceAndNoMovesOnToLongTexts) {
     for (int i = 0; i < 7; ++i)
         dialogs.msgAnswers.push_back(MsgResult::Ok);
     dialogs.msgAnswers.push_back(MsgResult::No);
+    onNext<FrmParaSelect>([](FrmParaSelect& chooser) {
+        QTest::mouseClick(chooser.Command1(), Qt::LeftButton); // Cancel
+    });
     clickMode(2);
 
     ASSERT_EQ(dialogs.messages.size(), 8u);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(dialogs.messages[i].text, QStringLiteral("Go on the next stage.")) << i;
     EXPECT_EQ(dialogs.messages[7].buttons, MsgButtons::YesNo);
-    EXPECT_NE(shown<Page>(3), nullptr);
+    EXPECT_NE(shown<FrmParagraph>(3), nullptr);
     ASSERT_NE(main->page(2), nullptr);
     EXPECT_FALSE(main->page(2)->isVisible());
     expectAllScriptedWindowsRan();
@@ -411,7 +416,17 @@ TEST_F(ProgramTest, EveryModeButtonShowsItsPageCentredWithItsHelpAndNoMessage) {
     addUser(1, QStringLiteral("Ann"));
     startWithEnter();
     for (int mode : {1, 2, 3, 4, 5, 6, 0, 2}) {
+        if (mode == 3) {
+            // the long-text page asks for a text first
+            onNext<FrmParaSelect>([](FrmParaSelect& chooser) {
+                ASSERT_GT(chooser.lstFile()->count(), 0);
+                chooser.lstFile()->setCurrentRow(0);
+                QTest::mouseClick(chooser.cmdSelect(), Qt::LeftButton);
+            });
+        }
         clickMode(mode);
+        if (mode == 3)
+            activate(); // the chooser has closed: the window manager activates the window
         Page* p = shown<Page>(mode);
         ASSERT_NE(p, nullptr) << mode;
         EXPECT_EQ(p->size(), twSize(8100, 5100)) << mode;
