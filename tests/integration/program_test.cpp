@@ -13,7 +13,6 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
-#include "shell/input/hangul_edit.h"
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/frm_splash.h"
