@@ -21,9 +21,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-    QLabel::mouseDoubleClickEvent(e);
+    // The second press of a double click is no click of its own: QLabel would hand it to
+    // mousePressEvent, and its release would click (switch a page, save a record) again.
+    pressed_ = false;
     if (e->button() == Qt::LeftButton)
         emit doubleClicked();
+    e->accept();
 }
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {}

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 
 namespace qs {
 
@@ -75,8 +76,9 @@ void FrmUserInfo::setSlot(int n, const QString& name) {
         caption = QStringLiteral("&") + Str(n) + QStringLiteral(" ") + shown;
     }
     cmdUser_[n - 1]->setText(caption);
-    // A long name is cut off on the button; the tooltip shows it whole.
-    cmdUser_[n - 1]->setToolTip(name);
+    // A long name is cut off on the button; the tooltip shows it whole
+    // (as plain text: a tooltip that looks like markup would be rendered, images included).
+    cmdUser_[n - 1]->setToolTip(name.isEmpty() ? QString() : Qt::convertFromPlainText(name));
 }
 
 void FrmUserInfo::cmdUser_Click(int n) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -272,6 +273,22 @@ TEST_F(FrmMainTest, ModeButtonsCarryTheirTooltipsAndSwitchOnAClick) {
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(main->imgSelPan(i)->pixmap().isNull(), i != 4) << i;
     }
+}
+
+TEST_F(FrmMainTest, ADoubleClickOnAModeButtonSwitchesOnce) {
+    start();
+    // What a desktop delivers for a double click: press, release, press, double click,
+    // release.
+    QWidget* button = main->imgSelPan(5);
+    const QPointF at = QRectF(button->rect()).center();
+    QTest::mouseClick(button, Qt::LeftButton, {}, at.toPoint());
+    QTest::mousePress(button, Qt::LeftButton, {}, at.toPoint());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, button->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &dbl);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, at.toPoint());
+    EXPECT_EQ(log, QStringList({"activate 0", "deactivate 0", "activate 5"}));
+    expectShown(5);
 }
 
 TEST_F(FrmMainTest, TheLeftPageIsDeactivatedBeforeTheChosenOneIsActivated) {

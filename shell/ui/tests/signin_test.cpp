@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <functional>
 
 // Readable QString values in failure messages.
@@ -323,6 +324,14 @@ TEST_F(SignInTest, UserDialogShowsStoredUsersWithAccessKeys) {
     EXPECT_EQ(d.cmdUser(5)->geometry(), twRect(75, 1065, 2190, 390));
     EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(d.windowFlags() & Qt::WindowSystemMenuHint);
+}
+
+TEST_F(SignInTest, SlotTooltipsShowNamesAsTyped) {
+    putUser(3, QStringLiteral("<img src=\"/dev/zero\"><b>Kim"));
+    FrmUserInfo d;
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(d.cmdUser(3)->toolTip()).toPlainText(),
+              QStringLiteral("<img src=\"/dev/zero\"><b>Kim"));
+    EXPECT_TRUE(d.cmdUser(2)->toolTip().isEmpty());
 }
 
 TEST_F(SignInTest, UserDialogCannotBeLeftWithoutChoosing) {
