@@ -13,6 +13,7 @@
 #include "shell/input/hangul_edit.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -191,6 +192,16 @@ void FrmParagraph::Deactivate() {
     mTextFile.clear();
     mTitle.clear();
     QStrokeMain::SetHangulMode(this, false);
+}
+
+void FrmParagraph::focusInEvent(QFocusEvent* e) {
+    Page::focusInEvent(e);
+    for (ParagraphInput* box : txtInput_) {
+        if (box->isEnabled()) {
+            box->setFocus(e->reason());
+            return;
+        }
+    }
 }
 
 void FrmParagraph::cmdOpen_Click() {

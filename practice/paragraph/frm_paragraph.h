@@ -59,6 +59,13 @@ class FrmParagraph final : public Page {
     // Opens the chooser, as a click on "Select Sample." does.
     void cmdOpen_Click();
 
+  protected:
+    // The focus handed to the page (by the shell after a choice or a change in the
+    // options panel, or by a click on the page's ground) goes on to the box of the line
+    // being typed, so that keys typed next are practised; with no box enabled the page
+    // keeps it.
+    void focusInEvent(QFocusEvent* e) override;
+
   private:
     // What follows a step that may reach the end of the text: nothing, the chooser, the
     // first block of a text just read, the first block again, the next block.

@@ -501,6 +501,26 @@ TEST_F(ParagraphPage, ChoosingAnotherTextMidwayLeavesOnlyTheFirstBoxEnabled) {
     EXPECT_EQ(box(1)->text(), QString());
 }
 
+TEST_F(ParagraphPage, FocusGivenToThePageGoesOnToTheEnabledBox) {
+    writeText(QStringLiteral("T"), {"one", "two"});
+    // Without a text no box is enabled: the page keeps the focus.
+    page->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), page.get());
+    open(QStringLiteral("T"));
+    typeLine(0);
+    ASSERT_EQ(enabledBox(), 1);
+    page->cmdOpen()->setFocus(); // the user was on the button
+    ASSERT_EQ(QApplication::focusWidget(), page->cmdOpen());
+    page->setFocus(Qt::OtherFocusReason); // the shell hands the focus to the page
+    EXPECT_EQ(QApplication::focusWidget(), box(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T);
+    EXPECT_EQ(box(1)->text(), QStringLiteral("t"));
+    EXPECT_EQ(marks(1), QStringLiteral("_"));
+    // a click on the page's ground also leaves the keys with the box being typed
+    QTest::mouseClick(page.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), box(1));
+}
+
 TEST_F(ParagraphPage, ClickingIntoTheBoxPutsTheCaretBackAtTheEnd) {
     writeText(QStringLiteral("T"), {QStringLiteral("abcdefgh")});
     open(QStringLiteral("T"));
