@@ -175,6 +175,7 @@ HangulLineEdit* FrmParagraph::txtInput(int i) const {
 void FrmParagraph::SetLevel(qint16) {}
 
 void FrmParagraph::FormActivate() {
+    ++showingNo_;
     if (MainFrame* f = frame())
         f->setHelperSay(kHelp);
     if (!mTextFile.isEmpty()) {
@@ -186,6 +187,7 @@ void FrmParagraph::FormActivate() {
 }
 
 void FrmParagraph::Deactivate() {
+    ++showingNo_;
     QStrokeMain::TimingReset = true;
     QStrokeMain::StrokeCount = 0;
     clearRows();
@@ -264,7 +266,8 @@ bool FrmParagraph::LoadText() {
         return false;
     }
     mText = std::move(r.text);
-    letPendingEventsRun();
+    if (!letPendingEventsRun())
+        return false; // left meanwhile: the page stays as the leaving made it
     // A Retry count of 0 or less never reaches 0 again: every end of the text then offers
     // another pass (with a count below zero) and No moves on to another text.
     mRepeatsLeft = QStrokeMain::RecurCount;
@@ -293,7 +296,7 @@ bool FrmParagraph::FillBlock(bool fromStart) {
     mTextPos = block.next;
     ParagraphInput* first = txtInput_[0];
     first->setEnabled(true);
-    first->setFocus();
+    focusBox(first);
     QStrokeMain::SetHangulMode(this, false);
     judge_ = LineJudgeState{1, false};
     QStrokeMain::TimingReset = true;
@@ -314,7 +317,7 @@ void FrmParagraph::LineDone(int i) {
     }
     ParagraphInput* next = txtInput_[size_t(i + 1)];
     next->setEnabled(true);
-    next->setFocus();
+    focusBox(next);
     QStrokeMain::SetHangulMode(this, false);
     next->clear();
 }
@@ -346,6 +349,13 @@ FrmParagraph::Next FrmParagraph::TextDone() {
 }
 
 void FrmParagraph::txtInput_KeyDown(int i, VKey& key) {
+    if (!isVisible()) {
+        // A key that reaches the box of a hidden page (a blank injected just before the
+        // page was left) belongs to no line on show.
+        key.code = 0;
+        key.shift = 0;
+        return;
+    }
     switch (filterLongTextKey(key)) {
     case KeyVerdict::Cancel:
         return;
@@ -374,17 +384,28 @@ void FrmParagraph::injectBlank(int i) {
         new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
 }
 
-void FrmParagraph::letPendingEventsRun() {
+void FrmParagraph::focusBox(QWidget* box) {
+    if (isVisible())
+        box->setFocus();
+}
+
+bool FrmParagraph::letPendingEventsRun() {
     // Not within itself: a key handled meanwhile must not start another round (which
     // could go on handling keys out of order, deeper and deeper).
     if (runningPending_)
-        return;
+        return true;
+    const quint64 showing = showingNo_;
+    const bool shown = isVisible();
     runningPending_ = true;
     QCoreApplication::processEvents();
     runningPending_ = false;
+    // A page that was shown and is hidden now was left, even without a Deactivate.
+    return showingNo_ == showing && (!shown || isVisible());
 }
 
 void FrmParagraph::txtInput_Change(int i) {
+    if (!isVisible())
+        return; // nothing on show to judge against
     FixedPitchRow* check = lblCheck_[size_t(i)];
     QString marks = check->text();
     const JudgeOutcome outcome =

@@ -82,7 +82,12 @@ class FrmParagraph final : public Page {
     void txtInput_Change(int i);
     void afterKey();
     void injectBlank(int i);
-    void letPendingEventsRun();
+    // Puts the focus into a box, only while the page is shown: a hidden box given the
+    // focus would take the keys that the page shown in its place should get.
+    void focusBox(QWidget* box);
+    // False when the page was left (or chosen again and restarted) while events ran: what
+    // the caller was doing belongs to a showing that has ended, and it stops.
+    bool letPendingEventsRun();
 
     std::array<FixedPitchRow*, kLines> lblView_{};
     std::array<FixedPitchRow*, kLines> lblCheck_{};
@@ -101,6 +106,7 @@ class FrmParagraph final : public Page {
     qint16 mRepeatsLeft = 0;
     bool keyCounted_ = false;     // the key being handled was counted
     bool runningPending_ = false; // inside letPendingEventsRun()
+    quint64 showingNo_ = 0;       // FormActivate and Deactivate calls so far
 };
 
 } // namespace qs

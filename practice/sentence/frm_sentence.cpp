@@ -148,6 +148,7 @@ FrmSentence::~FrmSentence() {
 }
 
 void FrmSentence::FormActivate() {
+    ++showingNo_;
     if (MainFrame* f = frame())
         f->setHelperSay(kHelp);
     mLevel_ = -1;
@@ -155,10 +156,12 @@ void FrmSentence::FormActivate() {
 }
 
 void FrmSentence::Deactivate() {
+    ++showingNo_;
     QStrokeMain::TimingReset = true;
     mSentenceNo_ = 0;
     lblExm_->clear();
     txtInput_->clear();
+    lblCheck_->clear(); // the hidden box's change is not judged, which would empty it
     QStrokeMain::SetHangulMode(this, false);
 }
 
@@ -170,8 +173,21 @@ void FrmSentence::focusInEvent(QFocusEvent* e) {
         txtInput_->setFocus(e->reason());
 }
 
-void FrmSentence::letPendingEventsRun() {
+bool FrmSentence::stillShowing(Showing s) const {
+    // A page that was shown and is hidden now was left, even without a Deactivate (the
+    // main window closing). One not shown yet is still being made: its loading goes on.
+    return showingNo_ == s.number && (!s.visible || isVisible());
+}
+
+bool FrmSentence::letPendingEventsRun() {
+    const Showing s = showing();
     QCoreApplication::processEvents();
+    return stillShowing(s);
+}
+
+void FrmSentence::focusInput() {
+    if (isVisible())
+        txtInput_->setFocus();
 }
 
 void FrmSentence::lstLevel_Click() {
@@ -179,26 +195,28 @@ void FrmSentence::lstLevel_Click() {
     if (row < 0)
         return; // nothing selected: nothing to load
     if (mLevel_ == row) {
-        txtInput_->setFocus();
+        focusInput();
         letPendingEventsRun();
         return;
     }
     lstLevel_->setCursor(Qt::WaitCursor);
     mLevel_ = qint16(row);
     mLevelFile_ = QStrokeMain::AppFile(sentenceLevelFileName(row, lstLevel_->count()));
-    LoadSentences();
-    QStrokeMain::TimingReset = true;
-    mSentenceNo_ = 0;
-    NextSentence();
-    txtInput_->setEnabled(true);
-    txtInput_->clear();
-    txtInput_->setFocus();
-    QStrokeMain::SetHangulMode(this, false);
-    letPendingEventsRun();
+    if (LoadSentences()) {
+        QStrokeMain::TimingReset = true;
+        mSentenceNo_ = 0;
+        if (NextSentence()) {
+            txtInput_->setEnabled(true);
+            txtInput_->clear();
+            focusInput();
+            QStrokeMain::SetHangulMode(this, false);
+            letPendingEventsRun();
+        }
+    }
     lstLevel_->unsetCursor();
 }
 
-void FrmSentence::LoadSentences() {
+bool FrmSentence::LoadSentences() {
     // A file that is missing, unreadable or without a single line leaves the entries of
     // the level loaded before: there would be nothing to draw from it.
     std::optional<QStringList> lines = reader_(mLevelFile_, kMaxLevelEntries);
@@ -206,17 +224,19 @@ void FrmSentence::LoadSentences() {
         if (Dialogs* d = services().dialogs)
             d->msgBox(this, kMissingFile, MsgButtons::Ok, MsgIcon::Critical,
                       QStringLiteral("Fatal error!"));
-        return;
+        return true;
     }
     mSentences_ = std::move(*lines);
-    letPendingEventsRun();
+    return letPendingEventsRun();
 }
 
-void FrmSentence::NextSentence() {
+bool FrmSentence::NextSentence() {
+    const Showing s = showing();
     ++mSentenceNo_;
     if (mSentenceNo_ <= sentencesPerLevel(QStrokeMain::RecurCount)) {
         QStrokeMain::TimingReset = true;
-        letPendingEventsRun();
+        if (!letPendingEventsRun())
+            return false;
         if (Pause* p = services().pause)
             p->pause(kPauseBetweenSentencesMs);
         txtInput_->clear();
@@ -224,12 +244,12 @@ void FrmSentence::NextSentence() {
         mPrevLen_ = 0;
         if (mSentences_.isEmpty()) {
             lblExm_->clear(); // no level file was ever read
-            return;
+            return true;
         }
         const double r = services().random ? services().random->next() : 0.0;
         const int k = drawSentenceIndex(r, int(mSentences_.size()));
         lblExm_->setText(trimBlanks(mSentences_.at(k)));
-        return;
+        return true;
     }
 
     // The level has ended.
@@ -241,7 +261,7 @@ void FrmSentence::NextSentence() {
             d->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information,
                       QStringLiteral("Quill-Stroke"));
         lstLevel_->setCurrentRow(row + 1);
-        return;
+        return stillShowing(s);
     }
     const MsgResult answer = d ? d->msgBox(this, kFinalQuestion, MsgButtons::YesNo, MsgIcon::None,
                                            QString(), MsgResult::Yes)
@@ -250,14 +270,21 @@ void FrmSentence::NextSentence() {
         lstLevel_->setCurrentRow(last - 1);
     else if (MainFrame* f = frame())
         f->imgSelPan_Click(kParagraphMode);
+    return stillShowing(s);
 }
 
 void FrmSentence::SentenceDone() {
-    NextSentence();
-    txtInput_->setFocus();
+    if (NextSentence())
+        focusInput();
 }
 
 void FrmSentence::txtInput_KeyDown(VKey& key) {
+    if (!isVisible()) {
+        // A key that reaches the box of a hidden page (a blank injected just before the
+        // page was left) belongs to no sentence on show.
+        key.code = 0;
+        return;
+    }
     switch (filterSentenceKey(key)) {
     case KeyVerdict::Cancel:
         return;
@@ -278,6 +305,8 @@ void FrmSentence::injectBlank() {
 }
 
 void FrmSentence::txtInput_Change() {
+    if (!isVisible())
+        return; // nothing on show to judge against
     QString marks = lblCheck_->text();
     const JudgeOutcome outcome =
         judgeSentenceChange(txtInput_->text(), lblExm_->text(), marks, mPrevLen_);

@@ -59,14 +59,28 @@ class FrmSentence final : public Page {
     void focusInEvent(QFocusEvent* e) override;
 
   private:
+    // A showing of the page: from one FormActivate or Deactivate to the next. The steps
+    // that let pending events run stop when the showing they began in has ended meanwhile
+    // (another page chosen, or this one chosen again and restarted).
+    struct Showing {
+        quint64 number;
+        bool visible;
+    };
+    Showing showing() const { return {showingNo_, isVisible()}; }
+    bool stillShowing(Showing s) const;
+
     void lstLevel_Click();
-    void LoadSentences();
-    void NextSentence();
+    // These return false when the page was left while they ran: the caller stops too.
+    bool LoadSentences();
+    bool NextSentence();
     void SentenceDone();
     void txtInput_KeyDown(VKey& key);
     void txtInput_Change();
     void injectBlank();
-    static void letPendingEventsRun();
+    // Puts the focus into txtInput, only while the page is shown: a hidden box given the
+    // focus would take the keys that the page shown in its place should get.
+    void focusInput();
+    bool letPendingEventsRun();
 
     QLabel* lblCheck_;
     QLabel* lblExm_;
@@ -80,6 +94,7 @@ class FrmSentence final : public Page {
     QString mLevelFile_;
     QStringList mSentences_; // the level's entries as read, at most kMaxLevelEntries
     int mSentenceNo_ = 0;    // sentences started in the current level
+    quint64 showingNo_ = 0;  // FormActivate and Deactivate calls so far
 };
 
 } // namespace qs

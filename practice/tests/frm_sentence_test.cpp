@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -334,6 +335,115 @@ TEST_F(SentencePage, FocusGivenToThePageGoesOnToTheInputBox) {
     // a click on the page's ground also leaves the keys with the input box
     QTest::mouseClick(page.get(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(QApplication::focusWidget(), txtInput());
+}
+
+// The shell as far as a page sees it when it moves on: the page is hidden and told it was
+// left, and the focus goes to the page chosen next (here a line edit beside it).
+class LeavingFrame final : public MainFrame {
+  public:
+    std::vector<int> modeClicks;
+    std::function<void()> leave;
+    QString helper;
+    QString tools[8];
+    void setHelperSay(const QString& text) override { helper = text; }
+    QString helperSay() const override { return helper; }
+    void setToolCaption(int i, const QString& t) override { tools[i] = t; }
+    QString toolCaption(int i) const override { return tools[i]; }
+    void imgSelPan_Click(int index) override {
+        modeClicks.push_back(index);
+        if (leave)
+            leave();
+    }
+    QWidget* window() override { return nullptr; }
+};
+
+// The page as the shell holds it: a child of a shown, active window, beside the widget
+// that takes the keys once another page is chosen.
+class HostedSentencePage : public SentencePage {
+  protected:
+    void SetUp() override {
+        SentencePage::SetUp();
+        writeAllLevels();
+        host = std::make_unique<QWidget>();
+        host->resize(twSize(kPageWidthTw, kPageHeightTw + 600));
+        next = new QLineEdit(host.get());
+        next->setGeometry(0, host->height() - 30, 100, 24);
+        page = std::make_unique<FrmSentence>(host.get()); // made hidden, as the shell does
+        host->show();
+        QApplication::setActiveWindow(host.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+        page->show();
+        page->setFocus(Qt::OtherFocusReason);
+        page->FormActivate();
+        shell.leave = [this] { leavePage(); };
+        setFrame(&shell);
+    }
+    void TearDown() override {
+        setFrame(nullptr);
+        page.reset();
+        host.reset();
+        SentencePage::TearDown();
+    }
+    void leavePage() {
+        page->hide();
+        page->Deactivate();
+        next->setFocus(Qt::OtherFocusReason);
+    }
+    // Runs leavePage the next time pending events run.
+    void leaveWhenEventsRun() {
+        QMetaObject::invokeMethod(
+            host.get(), [this] { leavePage(); }, Qt::QueuedConnection);
+    }
+    void expectLeftAlone() {
+        EXPECT_FALSE(page->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        EXPECT_EQ(model(), QString());
+        EXPECT_EQ(txtInput()->text(), QString());
+        EXPECT_EQ(page->sentenceNo(), 0);
+    }
+
+    std::unique_ptr<QWidget> host;
+    QLineEdit* next = nullptr;
+    LeavingFrame shell;
+};
+
+TEST_F(HostedSentencePage, NoToTheFinalQuestionLeavesTheKeysWithThePageChosen) {
+    page->lstLevel()->setCurrentRow(7);
+    ASSERT_EQ(QApplication::focusWidget(), txtInput());
+    dialogs.msgAnswers = {MsgResult::No};
+    for (int i = 0; i < 5; ++i)
+        finishSentence();
+    EXPECT_EQ(shell.modeClicks, std::vector<int>{3});
+    expectLeftAlone();
+}
+
+TEST_F(HostedSentencePage, AModeChosenWhileEventsRunBetweenSentencesStopsThePage) {
+    const auto pauses = pause.pauses.size();
+    type(model());
+    leaveWhenEventsRun();
+    type(QStringLiteral(" "));
+    expectLeftAlone();
+    EXPECT_EQ(pause.pauses.size(), pauses); // no sentence drawn for a page nobody sees
+}
+
+TEST_F(HostedSentencePage, AModeChosenWhileTheNextLevelLoadsStopsThePage) {
+    for (int i = 0; i < 4; ++i)
+        finishSentence();
+    leaveWhenEventsRun();
+    finishSentence(); // the level ends and the next one loads
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, kNextStage);
+    expectLeftAlone();
+}
+
+TEST_F(HostedSentencePage, ABlankArrivingAfterThePageWasLeftIsIgnored) {
+    type(model());
+    QTest::keyClick(txtInput(), Qt::Key_Return); // its blank is queued ...
+    const qint32 strokes = QStrokeMain::StrokeCount;
+    leavePage();
+    QCoreApplication::sendPostedEvents(); // ... and arrives at the hidden box
+    expectLeftAlone();
+    EXPECT_EQ(QStrokeMain::StrokeCount, strokes);
 }
 
 TEST_F(SentencePage, ClickingTheLoadedLevelOnlyFocusesTheInputBox) {

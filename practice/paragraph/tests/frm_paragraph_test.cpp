@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -604,7 +605,7 @@ TEST_F(ParagraphPage, CountsGoPast32767AndTheAccuracyStillShows) {
     QStringList lines(600, QString(60, u'k'));
     writeText(QStringLiteral("Long"), lines);
     open(QStringLiteral("Long"));
-    page->hide(); // the same handlers, without painting
+    page->setUpdatesEnabled(false); // the same handlers, without painting
     auto key = [](QWidget* w, Qt::Key k, const QString& text) {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
         QApplication::sendEvent(w, &press);
@@ -624,7 +625,7 @@ TEST_F(ParagraphPage, CountsGoPast32767AndTheAccuracyStillShows) {
     EXPECT_EQ(page->rightCount(), 599 * 61 + 59);
     EXPECT_EQ(page->wrongCount(), 1);
     frame.tools[2].clear();
-    page->show();
+    page->setUpdatesEnabled(true);
     // The next key shows the accuracy of all 36,599: 99.997 % shows as 99%.
     QTest::keyClick(box(4), Qt::Key_Backspace);
     EXPECT_EQ(frame.tools[2], QStringLiteral("99%"));
@@ -719,6 +720,77 @@ TEST_F(ParagraphPage, TypedTextStandsInTheColumnsOfTheModel) {
             << "position " << k << ": model at " << xModel << ", typed at " << xTyped;
     }
     input->blockSignals(false);
+}
+
+// The shell as far as a page sees it when it moves on: the page is hidden and told it was
+// left, and the focus goes to the page chosen next (here a line edit beside it).
+class HostedParagraphPage : public ParagraphPage {
+  protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        QStrokeMain::RecurCount = 1;
+        host = std::make_unique<QWidget>();
+        host->resize(twSize(8100, 5700));
+        next = new QLineEdit(host.get());
+        next->setGeometry(0, host->height() - 30, 100, 24);
+        page = std::make_unique<FrmParagraph>(host.get());
+        host->show();
+        QApplication::setActiveWindow(host.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+        page->show();
+    }
+    void TearDown() override {
+        page.reset();
+        host.reset();
+        ParagraphPage::TearDown();
+    }
+    void leavePage() {
+        page->hide();
+        page->Deactivate();
+        next->setFocus(Qt::OtherFocusReason);
+    }
+    void expectLeftAlone() {
+        EXPECT_FALSE(page->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        EXPECT_EQ(views(), QStringList({"", "", "", "", ""}));
+        EXPECT_EQ(enabledBox(), -1);
+    }
+
+    std::unique_ptr<QWidget> host;
+    QLineEdit* next = nullptr;
+};
+
+TEST_F(HostedParagraphPage, AModeChosenWhileTheTextLoadsStopsThePage) {
+    writeText(QStringLiteral("T"), {"one", "two"});
+    open(QStringLiteral("T"));
+    typeLine(0);
+    ASSERT_EQ(QApplication::focusWidget(), box(1));
+    // Chosen again, the page reads its text anew and lets pending events run, during
+    // which another page is chosen.
+    QMetaObject::invokeMethod(
+        host.get(), [this] { leavePage(); }, Qt::QueuedConnection);
+    page->FormActivate();
+    expectLeftAlone();
+    // The next activation opens the chooser, as after any leaving.
+    chooseNext(QStringLiteral("T"));
+    page->show();
+    page->FormActivate();
+    EXPECT_TRUE(dialogs.execHandlers.empty());
+    EXPECT_EQ(enabledBox(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), box(0));
+}
+
+TEST_F(HostedParagraphPage, KeysReachingTheBoxOfAHiddenPageAreIgnored) {
+    writeText(QStringLiteral("T"), {"one", "two"});
+    open(QStringLiteral("T"));
+    type(0, QStringLiteral("on"));
+    const qint32 strokes = QStrokeMain::StrokeCount;
+    const qint64 judged = page->rightCount() + page->wrongCount();
+    page->hide(); // hidden with its box still enabled (the shell hides before it tells)
+    sendKey(box(0), Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+    EXPECT_EQ(box(0)->text(), QStringLiteral("on"));
+    EXPECT_EQ(QStrokeMain::StrokeCount, strokes);
+    EXPECT_EQ(page->rightCount() + page->wrongCount(), judged);
 }
 
 } // namespace
