@@ -363,6 +363,7 @@ void FrmParagraph::txtInput_KeyDown(int i, VKey& key) {
         injectBlank(i);
         return;
     case KeyVerdict::Count:
+    case KeyVerdict::CountOnly:
         showReport(meter_.countKey(services().clock ? services().clock->seconds() : 0.0));
         keyCounted_ = true;
         return;

@@ -292,6 +292,7 @@ void FrmSentence::txtInput_KeyDown(VKey& key) {
         injectBlank();
         return;
     case KeyVerdict::Count:
+    case KeyVerdict::CountOnly:
         showReport(meter_.countKey(services().clock ? services().clock->seconds() : 0.0));
         return;
     }

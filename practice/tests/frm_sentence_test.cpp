@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -475,6 +476,34 @@ TEST_F(SentencePage, NavigationKeysAreCancelledAndNotCounted) {
         QTest::keyClick(txtInput(), k);
     EXPECT_EQ(QStrokeMain::StrokeCount, 2);
     EXPECT_EQ(txtInput()->cursorPosition(), 2);
+    type(QStringLiteral("c"));
+    EXPECT_EQ(txtInput()->text(), QStringLiteral("abc"));
+    EXPECT_EQ(marks(), QStringLiteral("ooo"));
+}
+
+TEST_F(SentencePage, UndoRedoSelectAllAndCutAreCountedButLeaveTheLine) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "abc\r\n");
+    open();
+    type(QStringLiteral("ab"));
+    const qint32 strokes = QStrokeMain::StrokeCount;
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    // Sent as the key-down of the key itself, with the modifier already held.
+    const Key keys[] = {{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Backspace, Qt::AltModifier},
+                        {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_A, Qt::ControlModifier},
+                        {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_Delete, Qt::ShiftModifier},
+                        {Qt::Key_U, Qt::ControlModifier}};
+    for (const Key k : keys) {
+        QKeyEvent press(QEvent::KeyPress, k.key, k.mods);
+        QApplication::sendEvent(txtInput(), &press);
+        EXPECT_EQ(txtInput()->text(), QStringLiteral("ab")) << k.key;
+        EXPECT_EQ(txtInput()->cursorPosition(), 2) << k.key;
+        EXPECT_FALSE(txtInput()->hasSelectedText()) << k.key;
+    }
+    EXPECT_EQ(QStrokeMain::StrokeCount, strokes + qint32(std::size(keys)));
+    // The next character goes to the end of the line, as always.
     type(QStringLiteral("c"));
     EXPECT_EQ(txtInput()->text(), QStringLiteral("abc"));
     EXPECT_EQ(marks(), QStringLiteral("ooo"));

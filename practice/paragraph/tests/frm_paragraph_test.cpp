@@ -571,6 +571,34 @@ TEST_F(ParagraphPage, PasteKeysTabHomeAndArrowsDoNothing) {
     EXPECT_EQ(marks(0), QStringLiteral("__c"));
 }
 
+TEST_F(ParagraphPage, UndoRedoSelectAllAndCutAreCountedButLeaveTheLine) {
+    writeText(QStringLiteral("T"), {QStringLiteral("abcdefgh")});
+    open(QStringLiteral("T"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("zzz"));
+    type(0, QStringLiteral("ab"));
+    const qint32 strokes = QStrokeMain::StrokeCount;
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Key keys[] = {{Qt::Key_Z, Qt::ControlModifier},
+                        {Qt::Key_Backspace, Qt::AltModifier},
+                        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+                        {Qt::Key_A, Qt::ControlModifier},
+                        {Qt::Key_Delete, Qt::ShiftModifier},
+                        {Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (const Key k : keys) {
+        sendKey(box(0), k.key, k.mods, QString());
+        EXPECT_EQ(box(0)->text(), QStringLiteral("ab")) << k.key;
+        EXPECT_EQ(box(0)->cursorPosition(), 2) << k.key;
+        EXPECT_FALSE(box(0)->hasSelectedText()) << k.key;
+    }
+    EXPECT_EQ(QStrokeMain::StrokeCount, strokes + qint32(std::size(keys)));
+    type(0, QStringLiteral("c"));
+    EXPECT_EQ(box(0)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(marks(0), QStringLiteral("___"));
+}
+
 TEST_F(ParagraphPage, KeysArrivingWhilePendingEventsRunAreTypedInOrderAndJudgedOnce) {
     writeText(QStringLiteral("T"), {QStringLiteral("abcd")});
     open(QStringLiteral("T"));
