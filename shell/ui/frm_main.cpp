@@ -223,7 +223,7 @@ void frmMain::buildModeBar() {
         img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         img->setToolTip(QString::fromLatin1(b.tip));
         img->setCursor(Qt::PointingHandCursor);
-        connect(img, &ClickLabel::clicked, this, [this, i] { imgSelPan_Click(i); });
+        connect(img, &ClickLabel::clicked, this, [this, i] { imgSelPan_ClickedByUser(i); });
         imgSelPan_[i] = img;
     }
 }
@@ -411,11 +411,29 @@ void frmMain::CenterPage(Page* page) {
     page->move(tw(left), tw(top));
 }
 
+void frmMain::imgSelPan_ClickedByUser(int index) {
+    // A page may let pending events run while it is made or activated (the sentence page
+    // loading its first level). A click on the mode bar delivered then would switch inside
+    // that switch, before the page being made is even held here (a second click on the
+    // same button would make the page twice). It is taken once the switch has ended.
+    if (switching_ > 0) {
+        QMetaObject::invokeMethod(
+            this, [this, index] { imgSelPan_ClickedByUser(index); }, Qt::QueuedConnection);
+        return;
+    }
+    imgSelPan_Click(index);
+}
+
 void frmMain::imgSelPan_Click(int index) {
     if (index == 7) {
         close();
         return;
     }
+    struct Running {
+        int& depth;
+        explicit Running(int& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+    } running(switching_);
     // A page may choose another mode while it is being created or activated (the sentence
     // page moves on to long texts at the end of its levels). That later choice stands:
     // this one then neither shows its page nor activates it.

@@ -101,6 +101,7 @@ class frmMain : public QMainWindow, public MainFrame {
     void placeUserName();
     void CenterPage(Page* page);
     Page* pageFor(int mode);
+    void imgSelPan_ClickedByUser(int index);
     void focusShownPage();
     void txtRecur_Change();
     void chkSound_Click();
@@ -114,6 +115,7 @@ class frmMain : public QMainWindow, public MainFrame {
     Page* active_ = nullptr;
     int pressed_ = -1;
     quint64 switchCount_ = 0; // mode switches begun, to spot one made inside another
+    int switching_ = 0;       // mode switches running (nested ones included)
     double signInTime_ = 0;
     bool unloaded_ = false;
     bool inRecurChange_ = false;

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -442,6 +443,42 @@ TEST_F(ProgramTest, EveryModeButtonShowsItsPageCentredWithItsHelpAndNoMessage) {
     }
     EXPECT_TRUE(dialogs.messages.empty());
     expectAllScriptedWindowsRan();
+}
+
+TEST_F(ProgramTest, AModeClickedWhileTheSentencePageIsMadeIsTakenAfterwardsOnce) {
+    addUser(1, QStringLiteral("Ann"));
+    // The sentence page loads its first level, and lets pending events run, while it is
+    // made; a click on the mode bar made meanwhile (on another mode, or on the same one
+    // again) is taken once that switch has ended.
+    for (const int clicked : {5, 2}) {
+        SCOPED_TRACE(clicked);
+        startWithEnter();
+        QWidget* button = main->imgSelPan(clicked);
+        const QPointF at = QRectF(button->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                button,
+                new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+        main->imgSelPan_Click(2);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(main->findChildren<FrmSentence*>().size(), 1); // made once
+        ASSERT_NE(main->page(2), nullptr);
+        Page* p = shown<Page>(clicked);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p, main->page(clicked));
+        QWidget* focus = typingTarget();
+        EXPECT_TRUE(focus == p || p->isAncestorOf(focus));
+        if (clicked == 2) {
+            // the page shown is the one the shell holds, and it practises
+            auto* sentence = static_cast<FrmSentence*>(main->page(2));
+            EXPECT_EQ(sentence->sentenceNo(), 1);
+            EXPECT_FALSE(row(sentence, "lblExm")->text().isEmpty());
+        }
+        main->close();
+    }
 }
 
 } // namespace
