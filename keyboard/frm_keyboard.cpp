@@ -3,6 +3,7 @@
 #include "shell/core/mainframe.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/twips.h"
+#include "shell/ui/frame_widgets.h"
 
 #include <QListWidget>
 
@@ -22,6 +23,7 @@ frmKeyboard::frmKeyboard(QWidget* parent) : Page(QStringLiteral("BackKeyboard"),
     font.setPointSizeF(9.75);
     lstLevel_->setFont(font);
     lstLevel_->addItems(levelCaptions());
+    fitListToItems(lstLevel_); // all seven levels show at once
     connect(lstLevel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             SetLevel(static_cast<qint16>(row));

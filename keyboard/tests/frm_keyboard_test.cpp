@@ -4,7 +4,10 @@
 #include "shell/core/twips.h"
 #include "tests/support/fixtures.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 
 namespace qs::test {
 namespace {
@@ -33,6 +36,24 @@ TEST_F(FrmKeyboardTest, ListsTheSevenLevelsInLevelOrderWithTheFirstChosen) {
     EXPECT_EQ(list->currentRow(), 0);
     EXPECT_EQ(page.mLevel(), 0);
     EXPECT_EQ(list->geometry(), twRect(5925, 3540, 2085, 1470));
+}
+
+TEST_F(FrmKeyboardTest, AllSevenLevelsShowAtOnceWithoutAScrollBar) {
+    frmKeyboard page;
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QListWidget* list = page.lstLevel();
+    EXPECT_EQ(list->geometry(), twRect(5925, 3540, 2085, 1470)); // its designed size stays
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect row = list->visualItemRect(list->item(i));
+        EXPECT_TRUE(list->viewport()->rect().contains(row)) << i;
+        // the whole caption, in a row as tall as its glyphs
+        EXPECT_LE(metrics.horizontalAdvance(list->item(i)->text()), row.width()) << i;
+        EXPECT_LE(metrics.ascent() + metrics.descent(), row.height() + 1) << i;
+    }
 }
 
 TEST_F(FrmKeyboardTest, ChoosingAListEntryStartsThatLevel) {

@@ -10,11 +10,10 @@
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/ui/frame_widgets.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -45,30 +44,6 @@ QLabel* makeRow(QWidget* parent, const char* name, const QRect& place, const QCo
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
     return label;
-}
-
-// All eight levels show at once, without scroll bars, whichever sans-serif font stands in
-// for Arial: rows as tall as the list allows (glyphs stay clear of the font's line gap),
-// and the font a little smaller when the longest caption would not fit the width.
-void fitLevelList(QListWidget* list) {
-    const QRect inner = list->contentsRect();
-    const int rows = qMax(1, list->count());
-    QFont font = list->font();
-    int pixels = QFontInfo(font).pixelSize();
-    for (;;) {
-        const QFontMetrics m(font);
-        int widest = 0;
-        for (int i = 0; i < list->count(); ++i)
-            widest = qMax(widest, m.horizontalAdvance(list->item(i)->text()));
-        if (widest + 6 <= inner.width() || pixels <= 9)
-            break;
-        font.setPixelSize(--pixels);
-    }
-    list->setFont(font);
-    const int rowHeight = qMin(QFontMetrics(font).height(), inner.height() / rows);
-    for (int i = 0; i < list->count(); ++i)
-        list->item(i)->setSizeHint(QSize(inner.width() - 2, rowHeight));
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // The practice-file library's reader: CP949, CR LF lines, names in any letter case.
@@ -135,7 +110,7 @@ FrmSentence::FrmSentence(QWidget* parent, LevelReader reader)
     connect(lstLevel_, &QListWidget::itemDoubleClicked, this, [this] { lstLevel_Click(); });
 
     lstLevel_->addItems(sentenceLevelCaptions());
-    fitLevelList(lstLevel_);
+    fitListToItems(lstLevel_); // all eight levels show at once
 
     mLevel_ = -1;
     lstLevel_->setCurrentRow(0);

@@ -1,9 +1,38 @@
 #include "shell/ui/frame_widgets.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace qs {
+
+void fitListToItems(QListWidget* list) {
+    constexpr int kSmallestPixels = 9;
+    constexpr int kTextMargin = 6; // the view's own margin around an item's text
+    const QRect inner = list->contentsRect();
+    const int rows = qMax(1, list->count());
+    const int rowHeight = inner.height() / rows;
+    QFont font = list->font();
+    int pixels = QFontInfo(font).pixelSize();
+    for (;;) {
+        const QFontMetrics m(font);
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = qMax(widest, m.horizontalAdvance(list->item(i)->text()));
+        const bool fits =
+            widest + kTextMargin <= inner.width() && m.ascent() + m.descent() <= rowHeight + 1;
+        if (fits || pixels <= kSmallestPixels)
+            break;
+        font.setPixelSize(--pixels);
+    }
+    list->setFont(font);
+    const int height = qMin(QFontMetrics(font).height(), rowHeight);
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(QSize(inner.width() - 2, height));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 

@@ -6,7 +6,16 @@
 #include <QLabel>
 #include <functional>
 
+class QListWidget;
+
 namespace qs {
+
+// Makes every item of a list of a fixed designed size show at once, without scroll bars,
+// whichever font stands in for the designed one: rows share the list's inner height, and
+// the font is made a little smaller while the longest caption would not fit the width or
+// the glyphs would not fit a row (never below 9 pixels; a list that still cannot hold its
+// items then scrolls). Call it after the items are added and the list is placed.
+void fitListToItems(QListWidget* list);
 
 // A label (or an image, when given a pixmap) that reports clicks and double-clicks.
 // A click is a press and release of the left button inside the label.
