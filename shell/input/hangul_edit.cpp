@@ -246,7 +246,8 @@ void HangulLineEdit::setText(const QString& text) {
 
 void HangulLineEdit::clear() {
     dropComposition();
-    QLineEdit::clear();
+    // QLineEdit::clear() can be undone; setText() starts a fresh history.
+    QLineEdit::setText(QString());
 }
 
 void HangulLineEdit::setModeIndicatorVisible(bool visible) {

@@ -55,9 +55,10 @@ class HangulLineEdit : public QLineEdit {
     QString preeditText() const;
 
     // These drop the syllable being composed before they replace the text, so that no
-    // half-typed syllable outlives a new line. Call them on the HangulLineEdit: through
-    // a QLineEdit pointer the composition is still dropped, but only when the text
-    // actually changes.
+    // half-typed syllable outlives a new line, and forget the undo/redo history, so that
+    // Ctrl+Z never brings the old line back. Call them on the HangulLineEdit: through a
+    // QLineEdit pointer the composition is still dropped, but only when the text actually
+    // changes, and QLineEdit::clear() can be undone.
     void setText(const QString& text);
     void clear();
 
@@ -138,7 +139,8 @@ class HangulTextEdit : public QPlainTextEdit {
     bool isComposing() const;
     QString preeditText() const;
 
-    // Drop the syllable being composed, then replace the text.
+    // Drop the syllable being composed, then replace the text; the undo/redo history
+    // starts afresh.
     void setPlainText(const QString& text);
     void clear();
 

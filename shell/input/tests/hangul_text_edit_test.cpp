@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace qs;
@@ -109,6 +111,31 @@ TEST_F(HangulTextEditTest, CancelledKeysAndReplacedTextLeaveNoComposition) {
     EXPECT_FALSE(edit->isComposing());
     type("k");
     EXPECT_EQ(edit->preeditText(), u("ㅏ"));
+}
+
+// A page replaces the text for a new exercise; undo must not bring the old one back.
+TEST_F(HangulTextEditTest, SetPlainTextAndClearForgetTheUndoHistory) {
+    const std::vector<std::pair<const char*, std::function<void()>>> resets = {
+        {"clear", [this] { edit->clear(); }},
+        {"setPlainText", [this] { edit->setPlainText(QString()); }},
+    };
+    for (const auto& [name, reset] : resets) {
+        SCOPED_TRACE(name);
+        edit->setHangulMode(false);
+        type("ab");
+        QTest::keyClick(edit, Qt::Key_Return);
+        edit->setHangulMode(true);
+        type("rkr"); // 가 committed, ㄱ composing
+        reset();
+        EXPECT_FALSE(edit->isComposing());
+        EXPECT_FALSE(edit->document()->isUndoAvailable());
+        EXPECT_FALSE(edit->document()->isRedoAvailable());
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(edit->toPlainText().isEmpty());
+    }
 }
 
 TEST_F(HangulTextEditTest, LeavingTheBoxAndSwitchingModesCommit) {
