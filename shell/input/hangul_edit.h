@@ -28,7 +28,7 @@
 
 namespace qs {
 
-class HangulComposer;
+class HangulInput;
 
 class HangulLineEdit : public QLineEdit {
     Q_OBJECT
@@ -87,17 +87,12 @@ class HangulLineEdit : public QLineEdit {
 
   private:
     void showComposition(const QString& commit, const QString& preedit);
-    void dropComposition();
-    void onTextChanged();
     void updateIndicatorMargin();
     QRect indicatorRect() const;
     bool overIndicator(const QPoint& pos) const;
 
-    KeyDownHandler keyDown_;
-    std::unique_ptr<HangulComposer> composer_;
-    bool hangul_ = false;
+    std::unique_ptr<HangulInput> input_; // what both boxes share of typing
     bool indicator_ = true;
-    bool ownSignalPending_ = false; // a composition step may still emit its textChanged
 };
 
 // The mode badge of a HangulLineEdit shown beside the box instead of in it, for a box that
@@ -165,15 +160,10 @@ class HangulTextEdit : public QPlainTextEdit {
 
   private:
     void showComposition(const QString& commit, const QString& preedit);
-    void dropComposition();
-    void onTextChanged();
     void placeIndicator();
 
-    KeyDownHandler keyDown_;
-    std::unique_ptr<HangulComposer> composer_;
+    std::unique_ptr<HangulInput> input_;
     QWidget* badge_ = nullptr;
-    bool hangul_ = false;
-    bool ownSignalPending_ = false;
 };
 
 } // namespace qs

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -111,6 +113,21 @@ TEST_F(HangulTextEditTest, CancelledKeysAndReplacedTextLeaveNoComposition) {
     EXPECT_FALSE(edit->isComposing());
     type("k");
     EXPECT_EQ(edit->preeditText(), u("ㅏ"));
+}
+
+TEST_F(HangulTextEditTest, ChangeHandlerThatReplacesTheTextDropsTheNextSyllable) {
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+        if (edit->toPlainText().size() == 2)
+            static_cast<QPlainTextEdit*>(edit)->setPlainText(QString());
+    });
+    type("rkskek"); // 가, 나 committed by ㄷ ... 다 composing
+    EXPECT_TRUE(edit->toPlainText().isEmpty());
+    EXPECT_FALSE(edit->isComposing());
+    EXPECT_TRUE(edit->textCursor().block().layout()->preeditAreaText().isEmpty());
+    type("r");
+    EXPECT_EQ(edit->preeditText(), u("ㄱ"));
+    EXPECT_EQ(edit->textCursor().block().layout()->preeditAreaText(), u("ㄱ"));
+    EXPECT_TRUE(edit->toPlainText().isEmpty());
 }
 
 // A page replaces the text for a new exercise; undo must not bring the old one back.
