@@ -1,7 +1,7 @@
 #include "shell/input/hangul_edit.h"
 
 #include "shell/core/qstrokemain.h"
-#include "shell/input/hangul_composer.h"
+#include "shell/input/hangul_input.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,33 +13,6 @@
 namespace qs {
 
 namespace {
-
-// Keys that never end a syllable: holding Shift for ㅃ or ㅆ must keep it open.
-bool isModifierKey(int key) {
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case Qt::Key_Mode_switch:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isModeSwitchKey(const QKeyEvent& e) {
-    if (e.key() == Qt::Key_Hangul)
-        return true;
-    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
-    return e.key() == Qt::Key_Space && mods == Qt::ShiftModifier;
-}
 
 QList<QInputMethodEvent::Attribute> preeditAttributes(const QString& preedit) {
     QList<QInputMethodEvent::Attribute> attrs;
@@ -58,54 +31,6 @@ QInputMethodEvent* newCompositionEvent(const QString& commit, const QString& pre
     auto* ime = new QInputMethodEvent(preedit, preeditAttributes(preedit));
     ime->setCommitString(commit);
     return ime;
-}
-
-// What a key press does to a box, decided before the box sees it.
-enum class KeyRoute {
-    Cancelled,  // the handler cancelled it: nothing else happens
-    Composed,   // a letter went into the composition: show the step
-    JamoBack,   // Backspace took back one jamo: show the step's preedit
-    Modifier,   // a bare modifier: the syllable stays open, the box handles the key
-    ModeSwitch, // Hangul key, Shift+Space: commit, then switch
-    Normal,     // commit, then the box handles the key
-};
-
-// hangul is read again after the handler: a handler that switches the mode (a page
-// that wants Latin letters after all) has the key act under the new mode.
-KeyRoute routeKey(QKeyEvent& e, const bool& hangul, bool readOnly, HangulComposer& composer,
-                  const HangulLineEdit::KeyDownHandler& handler, HangulComposer::Step& step) {
-    char letter = hangul && !readOnly ? compositionLetter(e) : 0;
-    VKey v = toVKey(e);
-    const int code = v.code;
-    if (letter)
-        v.code = kVkProcessKey;
-    if (handler)
-        handler(v);
-    if (code != 0 && v.code == 0)
-        return KeyRoute::Cancelled;
-    if (!hangul)
-        letter = 0;
-    if (letter) {
-        step = composer.process(letter);
-        return KeyRoute::Composed;
-    }
-    if (isModifierKey(e.key()))
-        return KeyRoute::Modifier;
-    if (e.key() == Qt::Key_Backspace && composer.composing() &&
-        !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        composer.backspace();
-        step = HangulComposer::Step{QString(), composer.preedit()};
-        return KeyRoute::JamoBack;
-    }
-    if (isModeSwitchKey(e))
-        return KeyRoute::ModeSwitch;
-    return KeyRoute::Normal;
-}
-
-// An Alt accelerator of the page acts without a key press reaching the box: the
-// syllable typed so far must be in the text before it does.
-bool commitsBeforeShortcut(const QKeyEvent& e) {
-    return (e.modifiers() & Qt::AltModifier) && !isModifierKey(e.key());
 }
 
 const QString& badgeToolTip() {
@@ -197,56 +122,56 @@ class ModeBadge : public QWidget {
 } // namespace
 
 HangulLineEdit::HangulLineEdit(QWidget* parent)
-    : QLineEdit(parent), composer_(std::make_unique<HangulComposer>()) {
+    : QLineEdit(parent), input_(std::make_unique<HangulInput>(
+                             [this](const QString& commit, const QString& preedit) {
+                                 showComposition(commit, preedit);
+                             },
+                             [this](bool on) {
+                                 update();
+                                 emit hangulModeChanged(on);
+                             })) {
     // The box composes Hangul itself; a system input method would compose a second time.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setMouseTracking(true); // the pointer changes over the mode badge
-    connect(this, &QLineEdit::textChanged, this, &HangulLineEdit::onTextChanged);
+    connect(this, &QLineEdit::textChanged, this, [this] { input_->textChanged(); });
     updateIndicatorMargin();
 }
 
 HangulLineEdit::~HangulLineEdit() = default;
 
 void HangulLineEdit::setHangulMode(bool on) {
-    if (hangul_ == on)
-        return;
-    commitComposition();
-    hangul_ = on;
-    update();
-    emit hangulModeChanged(on);
+    input_->setMode(on);
 }
 
 bool HangulLineEdit::hangulMode() const {
-    return hangul_;
+    return input_->mode();
 }
 
 void HangulLineEdit::setKeyDownHandler(KeyDownHandler handler) {
-    keyDown_ = std::move(handler);
+    input_->setKeyDownHandler(std::move(handler));
 }
 
 void HangulLineEdit::commitComposition() {
-    if (!composer_->composing())
-        return;
-    const QString done = composer_->flush();
-    showComposition(done, QString());
+    input_->commit();
 }
 
 bool HangulLineEdit::isComposing() const {
-    return composer_->composing();
+    return input_->composing();
 }
 
 QString HangulLineEdit::preeditText() const {
-    return composer_->preedit();
+    return input_->preedit();
 }
 
 void HangulLineEdit::setText(const QString& text) {
-    dropComposition();
+    input_->drop();
     QLineEdit::setText(text);
 }
 
 void HangulLineEdit::clear() {
-    dropComposition();
-    QLineEdit::clear();
+    input_->drop();
+    // QLineEdit::clear() can be undone; setText() starts a fresh history.
+    QLineEdit::setText(QString());
 }
 
 void HangulLineEdit::setModeIndicatorVisible(bool visible) {
@@ -268,48 +193,23 @@ QVariant HangulLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 bool HangulLineEdit::event(QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        // Tab and Backtab go to the key handler instead of moving the focus.
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            keyPressEvent(k);
-            return true;
-        }
-    } else if (e->type() == QEvent::ToolTip) {
+    if (input_->preview(*e)) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         if (overIndicator(help->pos())) {
             QToolTip::showText(help->globalPos(), badgeToolTip(), this, indicatorRect());
             return true;
         }
-    } else if (e->type() == QEvent::ShortcutOverride) {
-        if (commitsBeforeShortcut(*static_cast<QKeyEvent*>(e)))
-            commitComposition();
     }
     return QLineEdit::event(e);
 }
 
 void HangulLineEdit::keyPressEvent(QKeyEvent* e) {
-    HangulComposer::Step step;
-    switch (routeKey(*e, hangul_, isReadOnly(), *composer_, keyDown_, step)) {
-    case KeyRoute::Cancelled:
-        e->accept();
+    if (input_->keyPress(*e, isReadOnly()))
         return;
-    case KeyRoute::Composed:
-    case KeyRoute::JamoBack:
-        showComposition(step.commit, step.preedit);
-        e->accept();
-        return;
-    case KeyRoute::Modifier:
-        QLineEdit::keyPressEvent(e);
-        return;
-    case KeyRoute::ModeSwitch:
-        setHangulMode(!hangul_); // commits first
-        e->accept();
-        return;
-    case KeyRoute::Normal:
-        break;
-    }
-    commitComposition();
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
         e->accept(); // a single-line box has no use for a tab character
         return;
@@ -319,17 +219,12 @@ void HangulLineEdit::keyPressEvent(QKeyEvent* e) {
 
 void HangulLineEdit::inputMethodEvent(QInputMethodEvent* e) {
     // Only a foreign input method gets here (the box's own steps bypass this).
-    commitComposition();
+    input_->commit();
     QLineEdit::inputMethodEvent(e);
 }
 
 void HangulLineEdit::focusOutEvent(QFocusEvent* e) {
-    // Focus moving inside the window ends the syllable. The window losing activation
-    // (another program, a message box, the window closing or being destroyed) leaves it
-    // open and shown: committing then would run change handlers while a dialog is up or
-    // while the window is half destroyed.
-    if (e->reason() != Qt::ActiveWindowFocusReason)
-        commitComposition();
+    input_->focusOut(*e);
     QLineEdit::focusOutEvent(e);
 }
 
@@ -338,9 +233,9 @@ bool HangulLineEdit::overIndicator(const QPoint& pos) const {
 }
 
 void HangulLineEdit::mousePressEvent(QMouseEvent* e) {
-    commitComposition();
+    input_->commit();
     if (e->button() == Qt::LeftButton && overIndicator(e->position().toPoint())) {
-        setHangulMode(!hangul_); // the badge is also a switch
+        setHangulMode(!hangulMode()); // the badge is also a switch
         e->accept();
         return;
     }
@@ -348,9 +243,9 @@ void HangulLineEdit::mousePressEvent(QMouseEvent* e) {
 }
 
 void HangulLineEdit::mouseDoubleClickEvent(QMouseEvent* e) {
-    commitComposition();
+    input_->commit();
     if (e->button() == Qt::LeftButton && overIndicator(e->position().toPoint())) {
-        setHangulMode(!hangul_); // the second click of a double click
+        setHangulMode(!hangulMode()); // the second click of a double click
         e->accept();
         return;
     }
@@ -365,37 +260,13 @@ void HangulLineEdit::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void HangulLineEdit::dropEvent(QDropEvent* e) {
-    commitComposition();
+    input_->commit();
     QLineEdit::dropEvent(e);
 }
 
 void HangulLineEdit::showComposition(const QString& commit, const QString& preedit) {
     std::unique_ptr<QInputMethodEvent> ime(newCompositionEvent(commit, preedit));
-    // The first textChanged() that this step emits is the box's own; any later one
-    // during the step comes from a change handler that replaced the text.
-    const bool outer = ownSignalPending_;
-    ownSignalPending_ = true;
     QLineEdit::inputMethodEvent(ime.get());
-    ownSignalPending_ = outer;
-}
-
-void HangulLineEdit::dropComposition() {
-    if (!composer_->composing())
-        return;
-    composer_->reset();
-    showComposition(QString(), QString());
-}
-
-void HangulLineEdit::onTextChanged() {
-    // The text was replaced from outside while a syllable was open (setText() called
-    // through a QLineEdit pointer, possibly by a change handler during a commit): the
-    // syllable belongs to the old text. This slot is connected first, so it runs before
-    // any page's change handler.
-    if (ownSignalPending_) {
-        ownSignalPending_ = false;
-        return;
-    }
-    dropComposition();
 }
 
 QRect HangulLineEdit::indicatorRect() const {
@@ -425,7 +296,7 @@ void HangulLineEdit::paintEvent(QPaintEvent* e) {
     if (r.height() < 8 || r.left() < width() / 2)
         return; // a box too small for the badge goes without
     QPainter p(this);
-    paintBadge(p, r, hangul_, *this);
+    paintBadge(p, r, hangulMode(), *this);
 }
 
 void HangulLineEdit::changeEvent(QEvent* e) {
@@ -479,9 +350,16 @@ void HangulModeBadge::mousePressEvent(QMouseEvent* e) {
 // ---- HangulTextEdit ----
 
 HangulTextEdit::HangulTextEdit(QWidget* parent)
-    : QPlainTextEdit(parent), composer_(std::make_unique<HangulComposer>()) {
+    : QPlainTextEdit(parent), input_(std::make_unique<HangulInput>(
+                                  [this](const QString& commit, const QString& preedit) {
+                                      showComposition(commit, preedit);
+                                  },
+                                  [this](bool on) {
+                                      badge_->update();
+                                      emit hangulModeChanged(on);
+                                  })) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    connect(this, &QPlainTextEdit::textChanged, this, &HangulTextEdit::onTextChanged);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { input_->textChanged(); });
     badge_ = new ModeBadge(this);
     placeIndicator();
 }
@@ -489,44 +367,36 @@ HangulTextEdit::HangulTextEdit(QWidget* parent)
 HangulTextEdit::~HangulTextEdit() = default;
 
 void HangulTextEdit::setHangulMode(bool on) {
-    if (hangul_ == on)
-        return;
-    commitComposition();
-    hangul_ = on;
-    badge_->update();
-    emit hangulModeChanged(on);
+    input_->setMode(on);
 }
 
 bool HangulTextEdit::hangulMode() const {
-    return hangul_;
+    return input_->mode();
 }
 
 void HangulTextEdit::setKeyDownHandler(KeyDownHandler handler) {
-    keyDown_ = std::move(handler);
+    input_->setKeyDownHandler(std::move(handler));
 }
 
 void HangulTextEdit::commitComposition() {
-    if (!composer_->composing())
-        return;
-    const QString done = composer_->flush();
-    showComposition(done, QString());
+    input_->commit();
 }
 
 bool HangulTextEdit::isComposing() const {
-    return composer_->composing();
+    return input_->composing();
 }
 
 QString HangulTextEdit::preeditText() const {
-    return composer_->preedit();
+    return input_->preedit();
 }
 
 void HangulTextEdit::setPlainText(const QString& text) {
-    dropComposition();
+    input_->drop();
     QPlainTextEdit::setPlainText(text);
 }
 
 void HangulTextEdit::clear() {
-    dropComposition();
+    input_->drop();
     QPlainTextEdit::clear();
 }
 
@@ -546,42 +416,16 @@ QVariant HangulTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 bool HangulTextEdit::event(QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        // Tab reaches the key handler even when it would move the focus.
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            keyPressEvent(k);
-            return true;
-        }
-    } else if (e->type() == QEvent::ShortcutOverride) {
-        if (commitsBeforeShortcut(*static_cast<QKeyEvent*>(e)))
-            commitComposition();
+    if (input_->preview(*e)) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
     }
     return QPlainTextEdit::event(e);
 }
 
 void HangulTextEdit::keyPressEvent(QKeyEvent* e) {
-    HangulComposer::Step step;
-    switch (routeKey(*e, hangul_, isReadOnly(), *composer_, keyDown_, step)) {
-    case KeyRoute::Cancelled:
-        e->accept();
+    if (input_->keyPress(*e, isReadOnly()))
         return;
-    case KeyRoute::Composed:
-    case KeyRoute::JamoBack:
-        showComposition(step.commit, step.preedit);
-        e->accept();
-        return;
-    case KeyRoute::Modifier:
-        QPlainTextEdit::keyPressEvent(e);
-        return;
-    case KeyRoute::ModeSwitch:
-        setHangulMode(!hangul_);
-        e->accept();
-        return;
-    case KeyRoute::Normal:
-        break;
-    }
-    commitComposition();
     if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && tabChangesFocus()) {
         focusNextPrevChild(e->key() == Qt::Key_Tab);
         e->accept();
@@ -591,28 +435,27 @@ void HangulTextEdit::keyPressEvent(QKeyEvent* e) {
 }
 
 void HangulTextEdit::inputMethodEvent(QInputMethodEvent* e) {
-    commitComposition();
+    input_->commit();
     QPlainTextEdit::inputMethodEvent(e);
 }
 
 void HangulTextEdit::focusOutEvent(QFocusEvent* e) {
-    if (e->reason() != Qt::ActiveWindowFocusReason)
-        commitComposition();
+    input_->focusOut(*e);
     QPlainTextEdit::focusOutEvent(e);
 }
 
 void HangulTextEdit::mousePressEvent(QMouseEvent* e) {
-    commitComposition();
+    input_->commit();
     QPlainTextEdit::mousePressEvent(e);
 }
 
 void HangulTextEdit::mouseDoubleClickEvent(QMouseEvent* e) {
-    commitComposition();
+    input_->commit();
     QPlainTextEdit::mouseDoubleClickEvent(e);
 }
 
 void HangulTextEdit::dropEvent(QDropEvent* e) {
-    commitComposition();
+    input_->commit();
     QPlainTextEdit::dropEvent(e);
 }
 
@@ -620,34 +463,18 @@ void HangulTextEdit::showComposition(const QString& commit, const QString& preed
     // QPlainTextEdit reports a composition step as a text change; only the commit is
     // one. So the commit goes in on its own, and the new preedit follows with the
     // box's signals held back.
-    const bool outer = ownSignalPending_;
     if (!commit.isEmpty()) {
         std::unique_ptr<QInputMethodEvent> done(newCompositionEvent(commit, QString()));
-        ownSignalPending_ = true;
         QPlainTextEdit::inputMethodEvent(done.get());
-        ownSignalPending_ = outer;
-        if (preedit.isEmpty())
+        // A change handler that replaced the text during the commit dropped the new
+        // syllable with the old text: it is not shown.
+        if (preedit.isEmpty() || !input_->composing())
             return;
     }
     std::unique_ptr<QInputMethodEvent> step(newCompositionEvent(QString(), preedit));
     const bool blocked = blockSignals(true);
     QPlainTextEdit::inputMethodEvent(step.get());
     blockSignals(blocked);
-}
-
-void HangulTextEdit::dropComposition() {
-    if (!composer_->composing())
-        return;
-    composer_->reset();
-    showComposition(QString(), QString());
-}
-
-void HangulTextEdit::onTextChanged() {
-    if (ownSignalPending_) {
-        ownSignalPending_ = false;
-        return;
-    }
-    dropComposition(); // the text was replaced from outside: see HangulLineEdit
 }
 
 void HangulTextEdit::placeIndicator() {

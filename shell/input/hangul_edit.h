@@ -28,7 +28,7 @@
 
 namespace qs {
 
-class HangulComposer;
+class HangulInput;
 
 class HangulLineEdit : public QLineEdit {
     Q_OBJECT
@@ -55,9 +55,10 @@ class HangulLineEdit : public QLineEdit {
     QString preeditText() const;
 
     // These drop the syllable being composed before they replace the text, so that no
-    // half-typed syllable outlives a new line. Call them on the HangulLineEdit: through
-    // a QLineEdit pointer the composition is still dropped, but only when the text
-    // actually changes.
+    // half-typed syllable outlives a new line, and forget the undo/redo history, so that
+    // Ctrl+Z never brings the old line back. Call them on the HangulLineEdit: through a
+    // QLineEdit pointer the composition is still dropped, but only when the text actually
+    // changes, and QLineEdit::clear() can be undone.
     void setText(const QString& text);
     void clear();
 
@@ -86,17 +87,12 @@ class HangulLineEdit : public QLineEdit {
 
   private:
     void showComposition(const QString& commit, const QString& preedit);
-    void dropComposition();
-    void onTextChanged();
     void updateIndicatorMargin();
     QRect indicatorRect() const;
     bool overIndicator(const QPoint& pos) const;
 
-    KeyDownHandler keyDown_;
-    std::unique_ptr<HangulComposer> composer_;
-    bool hangul_ = false;
+    std::unique_ptr<HangulInput> input_; // what both boxes share of typing
     bool indicator_ = true;
-    bool ownSignalPending_ = false; // a composition step may still emit its textChanged
 };
 
 // The mode badge of a HangulLineEdit shown beside the box instead of in it, for a box that
@@ -138,7 +134,8 @@ class HangulTextEdit : public QPlainTextEdit {
     bool isComposing() const;
     QString preeditText() const;
 
-    // Drop the syllable being composed, then replace the text.
+    // Drop the syllable being composed, then replace the text; the undo/redo history
+    // starts afresh.
     void setPlainText(const QString& text);
     void clear();
 
@@ -163,15 +160,10 @@ class HangulTextEdit : public QPlainTextEdit {
 
   private:
     void showComposition(const QString& commit, const QString& preedit);
-    void dropComposition();
-    void onTextChanged();
     void placeIndicator();
 
-    KeyDownHandler keyDown_;
-    std::unique_ptr<HangulComposer> composer_;
+    std::unique_ptr<HangulInput> input_;
     QWidget* badge_ = nullptr;
-    bool hangul_ = false;
-    bool ownSignalPending_ = false;
 };
 
 } // namespace qs

@@ -363,6 +363,59 @@ TEST_F(HangulEditTest, SetTextAndClearDropTheComposition) {
     EXPECT_EQ(edit->text(), QStringLiteral("new"));
 }
 
+// A page clears the box for a new line; undo and redo must not bring the old line back.
+TEST_F(HangulEditTest, SetTextAndClearForgetTheUndoHistory) {
+    struct Case {
+        const char* name;
+        std::function<void(HangulLineEdit*)> reset;
+        QString after;
+    };
+    const std::vector<Case> resets = {
+        {"clear", [](HangulLineEdit* e) { e->clear(); }, QString()},
+        {"setText", [](HangulLineEdit* e) { e->setText(QStringLiteral("new")); },
+         QStringLiteral("new")},
+        {"setText of the same text", [](HangulLineEdit* e) { e->setText(e->text()); },
+         QStringLiteral("ab")},
+    };
+    auto undoAndRedo = [this] {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    };
+    for (const Case& c : resets) {
+        SCOPED_TRACE(c.name);
+        edit->setText(QString());
+        edit->setHangulMode(false);
+        type("ab");
+        c.reset(edit);
+        EXPECT_FALSE(edit->isUndoAvailable());
+        undoAndRedo();
+        EXPECT_EQ(edit->text(), c.after);
+
+        // A line taken back before the reset is not redone after it either.
+        edit->setText(QString());
+        type("ab");
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_TRUE(edit->isRedoAvailable());
+        edit->setText(QStringLiteral("ab"));
+        c.reset(edit);
+        EXPECT_FALSE(edit->isRedoAvailable());
+        undoAndRedo();
+        EXPECT_EQ(edit->text(), c.after);
+
+        // Committed syllables and the one being composed are forgotten alike.
+        edit->setText(QString());
+        edit->setHangulMode(true);
+        edit->setText(QStringLiteral("ab"));
+        type("rkr"); // 가 committed, ㄱ composing
+        c.reset(edit);
+        EXPECT_FALSE(edit->isComposing());
+        undoAndRedo();
+        EXPECT_EQ(edit->text(), c.after);
+    }
+}
+
 TEST_F(HangulEditTest, ChangeHandlerThatStartsANewLineDropsTheNextSyllable) {
     // A page's change handler clears the box when a line is finished; the syllable the
     // finishing key began must not survive into the new line.

@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace qs;
@@ -109,6 +113,46 @@ TEST_F(HangulTextEditTest, CancelledKeysAndReplacedTextLeaveNoComposition) {
     EXPECT_FALSE(edit->isComposing());
     type("k");
     EXPECT_EQ(edit->preeditText(), u("ㅏ"));
+}
+
+TEST_F(HangulTextEditTest, ChangeHandlerThatReplacesTheTextDropsTheNextSyllable) {
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
+        if (edit->toPlainText().size() == 2)
+            static_cast<QPlainTextEdit*>(edit)->setPlainText(QString());
+    });
+    type("rkskek"); // 가, 나 committed by ㄷ ... 다 composing
+    EXPECT_TRUE(edit->toPlainText().isEmpty());
+    EXPECT_FALSE(edit->isComposing());
+    EXPECT_TRUE(edit->textCursor().block().layout()->preeditAreaText().isEmpty());
+    type("r");
+    EXPECT_EQ(edit->preeditText(), u("ㄱ"));
+    EXPECT_EQ(edit->textCursor().block().layout()->preeditAreaText(), u("ㄱ"));
+    EXPECT_TRUE(edit->toPlainText().isEmpty());
+}
+
+// A page replaces the text for a new exercise; undo must not bring the old one back.
+TEST_F(HangulTextEditTest, SetPlainTextAndClearForgetTheUndoHistory) {
+    const std::vector<std::pair<const char*, std::function<void()>>> resets = {
+        {"clear", [this] { edit->clear(); }},
+        {"setPlainText", [this] { edit->setPlainText(QString()); }},
+    };
+    for (const auto& [name, reset] : resets) {
+        SCOPED_TRACE(name);
+        edit->setHangulMode(false);
+        type("ab");
+        QTest::keyClick(edit, Qt::Key_Return);
+        edit->setHangulMode(true);
+        type("rkr"); // 가 committed, ㄱ composing
+        reset();
+        EXPECT_FALSE(edit->isComposing());
+        EXPECT_FALSE(edit->document()->isUndoAvailable());
+        EXPECT_FALSE(edit->document()->isRedoAvailable());
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(edit->toPlainText().isEmpty());
+    }
 }
 
 TEST_F(HangulTextEditTest, LeavingTheBoxAndSwitchingModesCommit) {
