@@ -363,7 +363,6 @@ TEST_F(PracticeFiles, SavingReplacesTheFileOfThatTitleInWhateverCaseItHas) {
 TEST_F(PracticeFiles, TitleThatIsNotAPlainFileNameWritesNothingAnywhere) {
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("sub")));
     const QStringList before = entries();
-    const QStringList parentBefore = QDir(folder() + QStringLiteral("/..")).entryList();
     const QString bad[] = {QString(),
                            QStringLiteral("."),
                            QStringLiteral(".."),
@@ -381,7 +380,11 @@ TEST_F(PracticeFiles, TitleThatIsNotAPlainFileNameWritesNothingAnywhere) {
     }
     EXPECT_EQ(entries(), before);
     EXPECT_TRUE(QDir(folder() + QStringLiteral("/sub")).isEmpty());
-    EXPECT_EQ(QDir(folder() + QStringLiteral("/..")).entryList(), parentBefore);
+    // The parent folder is shared with other programs, so only the escaping name is
+    // looked for there, in any letter case.
+    const QStringList escaped = QDir(folder() + QStringLiteral("/..")).entryList(
+        {QStringLiteral("outside*")}, QDir::AllEntries | QDir::Hidden);
+    EXPECT_TRUE(escaped.isEmpty()) << escaped.join(u' ').toStdString();
     for (const QString& good :
          {QStringLiteral("My text 2"), QStringLiteral("a..b"), QStringLiteral("..."),
           QString::fromUtf8("가을 이야기"), QString(60, QChar(0xAC00))})
