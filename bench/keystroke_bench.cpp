@@ -51,7 +51,7 @@ class BenchDialogs final : public Dialogs {
         return {};
     }
     int exec(QDialog& dialog) override {
-        auto& chooser = dynamic_cast<FrmParaSelect&>(dialog);
+        auto& chooser = dynamic_cast<frmParaSelect&>(dialog);
         chooser.lstFile()->setCurrentRow(0);
         chooser.OK = chooser.lstFile()->currentRow() == 0;
         return chooser.OK ? QDialog::Accepted : QDialog::Rejected;
@@ -82,7 +82,7 @@ struct World {
     BenchDialogs dialogs;
     LabelFrame frame;
     QTemporaryDir dir;
-    std::unique_ptr<FrmParagraph> page;
+    std::unique_ptr<frmParagraph> page;
 
     // A text of `lines` paragraphs, each shown as one display line of `columns`
     // columns (the letters and the blank of its line break).
@@ -102,7 +102,7 @@ struct World {
             qFatal("cannot write the bench text");
         f.write(content::encodeCp949(text).bytes);
         f.close();
-        page = std::make_unique<FrmParagraph>();
+        page = std::make_unique<frmParagraph>();
         page->show();
         QApplication::setActiveWindow(page.get());
         page->FormActivate();
@@ -115,13 +115,13 @@ struct World {
     }
 
     HangulLineEdit* currentBox() const {
-        for (int i = 0; i < FrmParagraph::kLines; ++i)
+        for (int i = 0; i < frmParagraph::kLines; ++i)
             if (page->txtInput(i)->isEnabled())
                 return page->txtInput(i);
         return nullptr;
     }
     int currentLine() const {
-        for (int i = 0; i < FrmParagraph::kLines; ++i)
+        for (int i = 0; i < frmParagraph::kLines; ++i)
             if (page->txtInput(i)->isEnabled())
                 return i;
         return -1;

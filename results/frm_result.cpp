@@ -187,18 +187,18 @@ void PixmapCanvas::print(int x, int y, const QString& text) {
     p.drawText(pt(x, y) + QPointF(0, QFontMetricsF(font_).ascent()), text);
 }
 
-const QString FrmResult::kHelp =
+const QString frmResult::kHelp =
     QStringLiteral("It is showed that keyboard speed and accuracy. And confirmed your "
                    "development.( Save records for maximum 14 days)");
 
-FrmResult::FrmResult(QWidget* parent) : Page(QStringLiteral("BackResult"), parent) {
+frmResult::frmResult(QWidget* parent) : Page(QStringLiteral("BackResult"), parent) {
     setObjectName(QStringLiteral("frmResult"));
     setFont(pageFont());
     frame_ = drawResultFrame(devicePixelRatioF());
     picture_ = frame_.copy();
 }
 
-void FrmResult::FormActivate() {
+void frmResult::FormActivate() {
     if (auto* f = frame())
         f->setHelperSay(kHelp);
     QStrokeMain::PlayResSound(QStringLiteral("sndStatus"));
@@ -215,7 +215,7 @@ void FrmResult::FormActivate() {
     update();
 }
 
-void FrmResult::paintEvent(QPaintEvent*) {
+void frmResult::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, picture_);
 }

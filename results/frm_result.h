@@ -36,10 +36,10 @@ class PixmapCanvas final : public ChartCanvas {
     bool dotted_ = false;
 };
 
-class FrmResult final : public Page {
+class frmResult final : public Page {
     Q_OBJECT
   public:
-    explicit FrmResult(QWidget* parent = nullptr);
+    explicit frmResult(QWidget* parent = nullptr);
 
     // Help sentence, "sndStatus", clear, SaveDayRecord, then the plot.
     void FormActivate() override;

@@ -25,7 +25,7 @@ class TitleItem final : public QListWidgetItem {
 
 } // namespace
 
-FrmParaSelect::FrmParaSelect(const QString& folder, QWidget* parent) : QDialog(parent) {
+frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmParaSelect"));
     setWindowTitle(QStringLiteral("Select Sample"));
     // A fixed dialog: caption and close box only, no minimise or maximise buttons.
@@ -64,12 +64,12 @@ FrmParaSelect::FrmParaSelect(const QString& folder, QWidget* parent) : QDialog(p
     lstFile_->setFocus();
 }
 
-QString FrmParaSelect::selectedTitle() const {
+QString frmParaSelect::selectedTitle() const {
     const QList<QListWidgetItem*> selected = lstFile_->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-void FrmParaSelect::cmdSelect_Click() {
+void frmParaSelect::cmdSelect_Click() {
     if (selectedTitle().isEmpty()) {
         Command1_Click(); // nothing selected: the same as Cancel
         return;
@@ -78,7 +78,7 @@ void FrmParaSelect::cmdSelect_Click() {
     accept();
 }
 
-void FrmParaSelect::Command1_Click() {
+void frmParaSelect::Command1_Click() {
     reject();
 }
 

@@ -10,12 +10,12 @@ class QPushButton;
 
 namespace qs {
 
-class FrmParaSelect final : public QDialog {
+class frmParaSelect final : public QDialog {
     Q_OBJECT
   public:
     // Lists the long texts in `folder` (every *.qsl file in any letter case, under its
     // title), in alphabetical order without regard to letter case.
-    explicit FrmParaSelect(const QString& folder, QWidget* parent = nullptr);
+    explicit frmParaSelect(const QString& folder, QWidget* parent = nullptr);
 
     // True once Ok or a double-click closed the chooser with a title selected.
     bool OK = false;

@@ -92,7 +92,7 @@ QString fatalReadMessage(const QString& title, const content::TextResult& r) {
 
 } // namespace
 
-FrmParagraph::FrmParagraph(QWidget* parent) : Page(QStringLiteral("BackParagraph"), parent) {
+frmParagraph::frmParagraph(QWidget* parent) : Page(QStringLiteral("BackParagraph"), parent) {
     setObjectName(QStringLiteral("frmParagraph"));
     const QFont font = paragraphTextFont();
 
@@ -160,7 +160,7 @@ FrmParagraph::FrmParagraph(QWidget* parent) : Page(QStringLiteral("BackParagraph
     connect(cmdOpen_, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
 }
 
-FrmParagraph::~FrmParagraph() {
+frmParagraph::~frmParagraph() {
     // Emptying the boxes while the page is torn down must not judge anything.
     for (ParagraphInput* box : txtInput_) {
         box->disconnect(this);
@@ -168,13 +168,13 @@ FrmParagraph::~FrmParagraph() {
     }
 }
 
-HangulLineEdit* FrmParagraph::txtInput(int i) const {
+HangulLineEdit* frmParagraph::txtInput(int i) const {
     return txtInput_[size_t(i)];
 }
 
-void FrmParagraph::SetLevel(qint16) {}
+void frmParagraph::SetLevel(qint16) {}
 
-void FrmParagraph::FormActivate() {
+void frmParagraph::FormActivate() {
     ++showingNo_;
     if (MainFrame* f = frame())
         f->setHelperSay(kHelp);
@@ -186,7 +186,7 @@ void FrmParagraph::FormActivate() {
     }
 }
 
-void FrmParagraph::Deactivate() {
+void frmParagraph::Deactivate() {
     ++showingNo_;
     QStrokeMain::TimingReset = true;
     QStrokeMain::StrokeCount = 0;
@@ -196,7 +196,7 @@ void FrmParagraph::Deactivate() {
     QStrokeMain::SetHangulMode(this, false);
 }
 
-void FrmParagraph::focusInEvent(QFocusEvent* e) {
+void frmParagraph::focusInEvent(QFocusEvent* e) {
     Page::focusInEvent(e);
     for (ParagraphInput* box : txtInput_) {
         if (box->isEnabled()) {
@@ -206,14 +206,14 @@ void FrmParagraph::focusInEvent(QFocusEvent* e) {
     }
 }
 
-void FrmParagraph::cmdOpen_Click() {
+void frmParagraph::cmdOpen_Click() {
     run(Next::Choose);
 }
 
 // The end of a text leads to a new pass, another text or a rest; each of those can end a
 // text again (an empty text ends at once). A loop instead of calls within calls, so that
 // however often that happens the stack does not grow.
-void FrmParagraph::run(Next next) {
+void frmParagraph::run(Next next) {
     for (;;) {
         switch (next) {
         case Next::Stop:
@@ -237,11 +237,11 @@ void FrmParagraph::run(Next next) {
     }
 }
 
-bool FrmParagraph::chooseText() {
+bool frmParagraph::chooseText() {
     Dialogs* dialogs = services().dialogs;
     if (!dialogs)
         return false;
-    FrmParaSelect chooser(QStrokeMain::AppPath, this);
+    frmParaSelect chooser(QStrokeMain::AppPath, this);
     dialogs->exec(chooser);
     if (!chooser.OK)
         return false; // nothing changes: a text in progress goes on
@@ -250,7 +250,7 @@ bool FrmParagraph::chooseText() {
     return LoadText();
 }
 
-bool FrmParagraph::LoadText() {
+bool frmParagraph::LoadText() {
     mText.clear();
     content::TextResult r = content::readLongText(QStrokeMain::AppPath, mTitle);
     if (!r.ok()) {
@@ -274,7 +274,7 @@ bool FrmParagraph::LoadText() {
     return true;
 }
 
-void FrmParagraph::clearRows() {
+void frmParagraph::clearRows() {
     for (int i = 0; i < kLines; ++i) {
         txtInput_[size_t(i)]->setEnabled(false);
         txtInput_[size_t(i)]->clear();
@@ -283,7 +283,7 @@ void FrmParagraph::clearRows() {
     }
 }
 
-bool FrmParagraph::FillBlock(bool fromStart) {
+bool frmParagraph::FillBlock(bool fromStart) {
     if (fromStart)
         mTextPos = 0;
     clearRows();
@@ -303,7 +303,7 @@ bool FrmParagraph::FillBlock(bool fromStart) {
     return true;
 }
 
-void FrmParagraph::LineDone(int i) {
+void frmParagraph::LineDone(int i) {
     judge_ = LineJudgeState{1, false};
     QStrokeMain::TimingReset = true;
     txtInput_[size_t(i)]->setEnabled(false); // its text and marks stay on show
@@ -322,7 +322,7 @@ void FrmParagraph::LineDone(int i) {
     next->clear();
 }
 
-FrmParagraph::Next FrmParagraph::TextDone() {
+frmParagraph::Next frmParagraph::TextDone() {
     Dialogs* dialogs = services().dialogs;
     MainFrame* f = frame();
     const QString speed = f ? f->toolCaption(1) : QString();
@@ -348,7 +348,7 @@ FrmParagraph::Next FrmParagraph::TextDone() {
     return answer == MsgResult::Yes ? Next::Choose : Next::Stop;
 }
 
-void FrmParagraph::txtInput_KeyDown(int i, VKey& key) {
+void frmParagraph::txtInput_KeyDown(int i, VKey& key) {
     if (!isVisible()) {
         // A key that reaches the box of a hidden page (a blank injected just before the
         // page was left) belongs to no line on show.
@@ -370,14 +370,14 @@ void FrmParagraph::txtInput_KeyDown(int i, VKey& key) {
     }
 }
 
-void FrmParagraph::afterKey() {
+void frmParagraph::afterKey() {
     if (!keyCounted_)
         return;
     keyCounted_ = false;
     letPendingEventsRun();
 }
 
-void FrmParagraph::injectBlank(int i) {
+void frmParagraph::injectBlank(int i) {
     // Queued: the blank arrives after Enter's handling like a typed blank, counted by
     // the key-down handler and judged by the change handler.
     QCoreApplication::postEvent(
@@ -385,12 +385,12 @@ void FrmParagraph::injectBlank(int i) {
         new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
 }
 
-void FrmParagraph::focusBox(QWidget* box) {
+void frmParagraph::focusBox(QWidget* box) {
     if (isVisible())
         box->setFocus();
 }
 
-bool FrmParagraph::letPendingEventsRun() {
+bool frmParagraph::letPendingEventsRun() {
     // Not within itself: a key handled meanwhile must not start another round (which
     // could go on handling keys out of order, deeper and deeper).
     if (runningPending_)
@@ -404,7 +404,7 @@ bool FrmParagraph::letPendingEventsRun() {
     return showingNo_ == showing && (!shown || isVisible());
 }
 
-void FrmParagraph::txtInput_Change(int i) {
+void frmParagraph::txtInput_Change(int i) {
     if (!isVisible())
         return; // nothing on show to judge against
     FixedPitchRow* check = lblCheck_[size_t(i)];

@@ -24,13 +24,13 @@ class HangulLineEdit;
 class ParagraphInput;
 struct VKey;
 
-class FrmParagraph final : public Page {
+class frmParagraph final : public Page {
     Q_OBJECT
   public:
     static constexpr int kLines = 5;
 
-    explicit FrmParagraph(QWidget* parent = nullptr);
-    ~FrmParagraph() override;
+    explicit frmParagraph(QWidget* parent = nullptr);
+    ~frmParagraph() override;
 
     // Writes the help sentence; starts the chosen text again from its beginning, or
     // opens the chooser when no text is chosen.

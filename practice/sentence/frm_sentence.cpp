@@ -57,7 +57,7 @@ std::optional<QStringList> readLevel(const QString& path, int maxLines) {
 
 } // namespace
 
-FrmSentence::FrmSentence(QWidget* parent, LevelReader reader)
+frmSentence::frmSentence(QWidget* parent, LevelReader reader)
     : Page(QStringLiteral("BackSentence"), parent),
       reader_(reader ? std::move(reader) : LevelReader(readLevel)) {
     setObjectName(QStringLiteral("frmSentence"));
@@ -116,13 +116,13 @@ FrmSentence::FrmSentence(QWidget* parent, LevelReader reader)
     lstLevel_->setCurrentRow(0);
 }
 
-FrmSentence::~FrmSentence() {
+frmSentence::~frmSentence() {
     // Emptying the box while the page is torn down must not judge anything.
     txtInput_->disconnect(this);
     lstLevel_->disconnect(this);
 }
 
-void FrmSentence::FormActivate() {
+void frmSentence::FormActivate() {
     ++showingNo_;
     if (MainFrame* f = frame())
         f->setHelperSay(kHelp);
@@ -130,7 +130,7 @@ void FrmSentence::FormActivate() {
     lstLevel_Click();
 }
 
-void FrmSentence::Deactivate() {
+void frmSentence::Deactivate() {
     ++showingNo_;
     QStrokeMain::TimingReset = true;
     mSentenceNo_ = 0;
@@ -140,32 +140,32 @@ void FrmSentence::Deactivate() {
     QStrokeMain::SetHangulMode(this, false);
 }
 
-void FrmSentence::SetLevel(qint16) {}
+void frmSentence::SetLevel(qint16) {}
 
-void FrmSentence::focusInEvent(QFocusEvent* e) {
+void frmSentence::focusInEvent(QFocusEvent* e) {
     Page::focusInEvent(e);
     if (txtInput_->isEnabled())
         txtInput_->setFocus(e->reason());
 }
 
-bool FrmSentence::stillShowing(Showing s) const {
+bool frmSentence::stillShowing(Showing s) const {
     // A page that was shown and is hidden now was left, even without a Deactivate (the
     // main window closing). One not shown yet is still being made: its loading goes on.
     return showingNo_ == s.number && (!s.visible || isVisible());
 }
 
-bool FrmSentence::letPendingEventsRun() {
+bool frmSentence::letPendingEventsRun() {
     const Showing s = showing();
     QCoreApplication::processEvents();
     return stillShowing(s);
 }
 
-void FrmSentence::focusInput() {
+void frmSentence::focusInput() {
     if (isVisible())
         txtInput_->setFocus();
 }
 
-void FrmSentence::lstLevel_Click() {
+void frmSentence::lstLevel_Click() {
     const int row = lstLevel_->currentRow();
     if (row < 0)
         return; // nothing selected: nothing to load
@@ -191,7 +191,7 @@ void FrmSentence::lstLevel_Click() {
     lstLevel_->unsetCursor();
 }
 
-bool FrmSentence::LoadSentences() {
+bool frmSentence::LoadSentences() {
     // A file that is missing, unreadable or without a single line leaves the entries of
     // the level loaded before: there would be nothing to draw from it.
     std::optional<QStringList> lines = reader_(mLevelFile_, kMaxLevelEntries);
@@ -205,7 +205,7 @@ bool FrmSentence::LoadSentences() {
     return letPendingEventsRun();
 }
 
-bool FrmSentence::NextSentence() {
+bool frmSentence::NextSentence() {
     const Showing s = showing();
     ++mSentenceNo_;
     if (mSentenceNo_ <= sentencesPerLevel(QStrokeMain::RecurCount)) {
@@ -248,12 +248,12 @@ bool FrmSentence::NextSentence() {
     return stillShowing(s);
 }
 
-void FrmSentence::SentenceDone() {
+void frmSentence::SentenceDone() {
     if (NextSentence())
         focusInput();
 }
 
-void FrmSentence::txtInput_KeyDown(VKey& key) {
+void frmSentence::txtInput_KeyDown(VKey& key) {
     if (!isVisible()) {
         // A key that reaches the box of a hidden page (a blank injected just before the
         // page was left) belongs to no sentence on show.
@@ -273,14 +273,14 @@ void FrmSentence::txtInput_KeyDown(VKey& key) {
     }
 }
 
-void FrmSentence::injectBlank() {
+void frmSentence::injectBlank() {
     // Queued, so that it arrives after this key's handling like a typed blank: counted by
     // the key-down handler, judged by the change handler.
     QCoreApplication::postEvent(txtInput_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space,
                                                          Qt::NoModifier, QStringLiteral(" ")));
 }
 
-void FrmSentence::txtInput_Change() {
+void frmSentence::txtInput_Change() {
     if (!isVisible())
         return; // nothing on show to judge against
     QString marks = lblCheck_->text();

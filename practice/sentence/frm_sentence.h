@@ -23,14 +23,14 @@ using LevelReader = std::function<std::optional<QStringList>(const QString& path
 class HangulLineEdit;
 struct VKey;
 
-class FrmSentence final : public Page {
+class frmSentence final : public Page {
     Q_OBJECT
   public:
     // Loading the page fills lstLevel and selects level 0, which reads its file at once:
     // AppPath and the services must be set before. reader reads a level file (the CP949
     // reader when not given).
-    explicit FrmSentence(QWidget* parent = nullptr, LevelReader reader = {});
-    ~FrmSentence() override;
+    explicit frmSentence(QWidget* parent = nullptr, LevelReader reader = {});
+    ~frmSentence() override;
 
     // Writes the help sentence and restarts the selected level from its file.
     void FormActivate() override;

@@ -50,8 +50,8 @@ class SentencePage : public ServicesFixture {
         for (int i = 0; i < 8; ++i)
             writeAppFile(sentenceLevelFileName(i, 8), QStringLiteral("l%1\r\n").arg(i).toLatin1());
     }
-    FrmSentence& open() {
-        page = std::make_unique<FrmSentence>();
+    frmSentence& open() {
+        page = std::make_unique<frmSentence>();
         page->show();
         return *page;
     }
@@ -72,7 +72,7 @@ class SentencePage : public ServicesFixture {
     // Types the model shown and the blank that finishes it.
     void finishSentence() { type(model() + QStringLiteral(" ")); }
 
-    std::unique_ptr<FrmSentence> page;
+    std::unique_ptr<frmSentence> page;
 };
 
 TEST_F(SentencePage, MarksEveryCharacterRightOrWrong) {
@@ -369,7 +369,7 @@ class HostedSentencePage : public SentencePage {
         host->resize(twSize(kPageWidthTw, kPageHeightTw + 600));
         next = new QLineEdit(host.get());
         next->setGeometry(0, host->height() - 30, 100, 24);
-        page = std::make_unique<FrmSentence>(host.get()); // made hidden, as the shell does
+        page = std::make_unique<frmSentence>(host.get()); // made hidden, as the shell does
         host->show();
         QApplication::setActiveWindow(host.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));

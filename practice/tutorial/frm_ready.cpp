@@ -30,10 +30,10 @@ QString paragraphs(std::initializer_list<const char*> parts) {
 
 } // namespace
 
-const QString FrmReady::kHelp =
+const QString frmReady::kHelp =
     QStringLiteral("Explain help and method of keyboard exercise progress to learn keyboard.");
 
-QStringList FrmReady::titles() {
+QStringList frmReady::titles() {
     return {
         QStringLiteral("you must right a posture."),
         QStringLiteral("Let't use of all fingers"),
@@ -42,7 +42,7 @@ QStringList FrmReady::titles() {
     };
 }
 
-QStringList FrmReady::bodies() {
+QStringList frmReady::bodies() {
     return {
         paragraphs({
             "You can feel tired easily because of simple repeat work that keyboard exercise of "
@@ -88,7 +88,7 @@ QStringList FrmReady::bodies() {
     };
 }
 
-FrmReady::FrmReady(QWidget* parent) : Page(QStringLiteral("BackReady"), parent) {
+frmReady::frmReady(QWidget* parent) : Page(QStringLiteral("BackReady"), parent) {
     setObjectName(QStringLiteral("frmReady"));
 
     imgTutor_ = new QLabel(this);
@@ -132,12 +132,12 @@ FrmReady::FrmReady(QWidget* parent) : Page(QStringLiteral("BackReady"), parent) 
     showPage();
 }
 
-void FrmReady::FormActivate() {
+void frmReady::FormActivate() {
     if (auto* f = frame())
         f->setHelperSay(kHelp);
 }
 
-void FrmReady::cmdMove_Click(int index) {
+void frmReady::cmdMove_Click(int index) {
     if (index == 0 && mPage_ < 3) {
         ++mPage_;
         showPage();
@@ -149,7 +149,7 @@ void FrmReady::cmdMove_Click(int index) {
     cmdBefore_->setEnabled(mPage_ > 0);
 }
 
-void FrmReady::showPage() {
+void frmReady::showPage() {
     // A title wider than its label (the last one is, in most fonts) is set a little
     // smaller rather than cut off; the label is made tall enough for the font.
     const QString title = mTitles_.value(mPage_);

@@ -12,10 +12,10 @@ class QPushButton;
 
 namespace qs {
 
-class FrmReady final : public Page {
+class frmReady final : public Page {
     Q_OBJECT
   public:
-    explicit FrmReady(QWidget* parent = nullptr);
+    explicit frmReady(QWidget* parent = nullptr);
 
     // Writes the help sentence; the tutorial page shown is left as it is.
     void FormActivate() override;

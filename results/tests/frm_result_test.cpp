@@ -27,7 +27,7 @@ class FrmResultTest : public ServicesFixture {
         QStrokeMain::AvgSpeed = "0";
         QStrokeMain::AvgAccuracy = "0";
         clock.dateTime = dateTimeFromParts(2024, 3, 8, 15);
-        page = std::make_unique<FrmResult>();
+        page = std::make_unique<frmResult>();
         page->setRecorder(&rec);
     }
     void TearDown() override {
@@ -54,7 +54,7 @@ class FrmResultTest : public ServicesFixture {
     }
 
     RecordingCanvas rec;
-    std::unique_ptr<FrmResult> page;
+    std::unique_ptr<frmResult> page;
 };
 
 bool isForeground(const QColor& c) {

@@ -14,17 +14,17 @@ PageFactory programPages() {
     return [](int mode, QWidget* parent) -> Page* {
         switch (mode) {
         case 0:
-            return new FrmReady(parent);
+            return new frmReady(parent);
         case 1:
             return new frmKeyboard(parent);
         case 2:
-            return new FrmSentence(parent);
+            return new frmSentence(parent);
         case 3:
-            return new FrmParagraph(parent);
+            return new frmParagraph(parent);
         case 4:
             return new frmGame(parent);
         case 5:
-            return new FrmResult(parent);
+            return new frmResult(parent);
         case 6:
             return new frmAddSel(parent);
         default:

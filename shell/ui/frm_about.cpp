@@ -39,7 +39,7 @@ class BoxBorder : public QWidget {
 
 } // namespace
 
-FrmAbout::FrmAbout(QWidget* parent)
+frmAbout::frmAbout(QWidget* parent)
     // A fixed box with a thin border, no caption bar and no buttons on it.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
     setWindowTitle(QStringLiteral("Quill-Stroke 1.01"));
@@ -87,7 +87,7 @@ static bool closesBox(const QEvent* event) {
     return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-bool FrmAbout::eventFilter(QObject* watched, QEvent* event) {
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     if (closesBox(event)) {
         accept();
         return true;
@@ -95,7 +95,7 @@ bool FrmAbout::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmAbout::keyPressEvent(QKeyEvent* event) {
+void frmAbout::keyPressEvent(QKeyEvent* event) {
     if (closesBox(event)) {
         accept();
         return;
@@ -103,13 +103,13 @@ void FrmAbout::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void FrmAbout::mousePressEvent(QMouseEvent* event) {
+void frmAbout::mousePressEvent(QMouseEvent* event) {
     // Labels pass their presses on to the box, so a click on the product line lands here.
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void FrmAbout::mouseReleaseEvent(QMouseEvent* event) {
+void frmAbout::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = pressed_;
     pressed_ = false;
     event->accept();
@@ -117,7 +117,7 @@ void FrmAbout::mouseReleaseEvent(QMouseEvent* event) {
         accept();
 }
 
-void FrmAbout::showEvent(QShowEvent* event) {
+void frmAbout::showEvent(QShowEvent* event) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -128,7 +128,7 @@ void FrmAbout::showEvent(QShowEvent* event) {
 
 void ShowAbout(QWidget* parent) {
     if (Dialogs* dialogs = services().dialogs) {
-        FrmAbout box(parent);
+        frmAbout box(parent);
         dialogs->exec(box);
     }
 }

@@ -10,10 +10,10 @@ namespace qs {
 
 class TitlePicture;
 
-class FrmAbout : public QDialog {
+class frmAbout : public QDialog {
     Q_OBJECT
   public:
-    explicit FrmAbout(QWidget* parent = nullptr);
+    explicit frmAbout(QWidget* parent = nullptr);
 
     TitlePicture* Image1;  // the title picture, cut to 4050 twips high
     QLabel* Label3;        // "Typing Tutor software Quill-Stroke 1.01"

@@ -16,7 +16,7 @@
 
 namespace qs {
 
-FrmSplash::FrmSplash(std::function<void()> gotUserInfo, QWidget* parent)
+frmSplash::frmSplash(std::function<void()> gotUserInfo, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gotUserInfo_(std::move(gotUserInfo)) {
     setFixedSize(twSize(5955, 4125));
     QFont font(QStringLiteral("Arial"));
@@ -38,9 +38,9 @@ FrmSplash::FrmSplash(std::function<void()> gotUserInfo, QWidget* parent)
     Command1->setGeometry(twRect(4020, 3735, 1800, 270));
     Command1->setAutoDefault(false);
 
-    connect(Image1, &TitlePicture::clicked, this, &FrmSplash::signIn);
-    connect(Command2, &QPushButton::clicked, this, &FrmSplash::signIn);
-    connect(Command1, &QPushButton::clicked, this, &FrmSplash::newUser);
+    connect(Image1, &TitlePicture::clicked, this, &frmSplash::signIn);
+    connect(Command2, &QPushButton::clicked, this, &frmSplash::signIn);
+    connect(Command1, &QPushButton::clicked, this, &frmSplash::newUser);
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -49,7 +49,7 @@ FrmSplash::FrmSplash(std::function<void()> gotUserInfo, QWidget* parent)
     Combo1->setFocus();
 }
 
-void FrmSplash::fillList() {
+void frmSplash::fillList() {
     Combo1->clear();
     for (int n = 1; n <= kUserSlots; ++n) {
         const QString name = UserSlotName(n);
@@ -73,7 +73,7 @@ void FrmSplash::fillList() {
     Combo1->setCurrentIndex(selected);
 }
 
-bool FrmSplash::takesKey(QKeyEvent* event) {
+bool frmSplash::takesKey(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Escape:
@@ -86,26 +86,26 @@ bool FrmSplash::takesKey(QKeyEvent* event) {
     }
 }
 
-bool FrmSplash::eventFilter(QObject* watched, QEvent* event) {
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && outcome_ == Outcome::None)
         return takesKey(static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmSplash::keyPressEvent(QKeyEvent* event) {
+void frmSplash::keyPressEvent(QKeyEvent* event) {
     if (outcome_ == Outcome::None && takesKey(event))
         return;
     QDialog::keyPressEvent(event);
 }
 
-void FrmSplash::closeEvent(QCloseEvent* event) {
+void frmSplash::closeEvent(QCloseEvent* event) {
     if (outcome_ == Outcome::None)
         event->ignore();
     else
         QDialog::closeEvent(event);
 }
 
-void FrmSplash::showEvent(QShowEvent* event) {
+void frmSplash::showEvent(QShowEvent* event) {
     // Centred on the screen: the main window is not shown yet during start-up.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
@@ -115,7 +115,7 @@ void FrmSplash::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void FrmSplash::signIn() {
+void frmSplash::signIn() {
     if (outcome_ != Outcome::None)
         return;
     const int index = Combo1->currentIndex();
@@ -131,7 +131,7 @@ void FrmSplash::signIn() {
     accept();
 }
 
-void FrmSplash::newUser() {
+void frmSplash::newUser() {
     if (outcome_ != Outcome::None)
         return;
     outcome_ = Outcome::New;

@@ -11,7 +11,7 @@ namespace qs {
 
 class TitlePicture;
 
-class FrmSplash : public QDialog {
+class frmSplash : public QDialog {
     Q_OBJECT
   public:
     enum class Outcome {
@@ -21,7 +21,7 @@ class FrmSplash : public QDialog {
     };
 
     // gotUserInfo runs when a listed user signs in, before the window closes.
-    explicit FrmSplash(std::function<void()> gotUserInfo, QWidget* parent = nullptr);
+    explicit frmSplash(std::function<void()> gotUserInfo, QWidget* parent = nullptr);
 
     Outcome outcome() const { return outcome_; }
 

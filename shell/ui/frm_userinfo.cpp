@@ -27,7 +27,7 @@ QString userSection(int n) {
 
 } // namespace
 
-FrmUserInfo::FrmUserInfo(QWidget* parent)
+frmUserInfo::frmUserInfo(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(kCaption);
     setFixedSize(twSize(4665, 2535));
@@ -65,7 +65,7 @@ FrmUserInfo::FrmUserInfo(QWidget* parent)
         setSlot(n, UserSlotName(n));
 }
 
-void FrmUserInfo::setSlot(int n, const QString& name) {
+void frmUserInfo::setSlot(int n, const QString& name) {
     tags_[n - 1] = name;
     // "&" + n gives the slot's access key; an ampersand inside the name is shown as
     // itself rather than turning the next letter into a second access key.
@@ -81,7 +81,7 @@ void FrmUserInfo::setSlot(int n, const QString& name) {
     cmdUser_[n - 1]->setToolTip(name.isEmpty() ? QString() : Qt::convertFromPlainText(name));
 }
 
-void FrmUserInfo::cmdUser_Click(int n) {
+void frmUserInfo::cmdUser_Click(int n) {
     if (chosen_)
         return;
     switch (mMode) {
@@ -107,7 +107,7 @@ void FrmUserInfo::cmdUser_Click(int n) {
     disarm();
 }
 
-void FrmUserInfo::addUser(int n) {
+void frmUserInfo::addUser(int n) {
     Dialogs* dialogs = services().dialogs;
     if (!dialogs)
         return;
@@ -134,7 +134,7 @@ void FrmUserInfo::addUser(int n) {
     setSlot(n, name);
 }
 
-void FrmUserInfo::deleteUser(int n) {
+void frmUserInfo::deleteUser(int n) {
     Dialogs* dialogs = services().dialogs;
     if (!dialogs)
         return;
@@ -150,12 +150,12 @@ void FrmUserInfo::deleteUser(int n) {
     setSlot(n, QString());
 }
 
-void FrmUserInfo::disarm() {
+void frmUserInfo::disarm() {
     setWindowTitle(kCaption);
     mMode = 0;
 }
 
-void FrmUserInfo::keyPressEvent(QKeyEvent* event) {
+void frmUserInfo::keyPressEvent(QKeyEvent* event) {
     // Escape would reject the dialog; the only way out is choosing a user.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -164,14 +164,14 @@ void FrmUserInfo::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void FrmUserInfo::closeEvent(QCloseEvent* event) {
+void frmUserInfo::closeEvent(QCloseEvent* event) {
     if (!chosen_)
         event->ignore();
     else
         QDialog::closeEvent(event);
 }
 
-void FrmUserInfo::showEvent(QShowEvent* event) {
+void frmUserInfo::showEvent(QShowEvent* event) {
     // Centred on the window that opened it, or on the screen while that is not shown
     // (during start-up).
     QRect frame = frameGeometry();

@@ -11,10 +11,10 @@ class QPushButton;
 
 namespace qs {
 
-class FrmUserInfo : public QDialog {
+class frmUserInfo : public QDialog {
     Q_OBJECT
   public:
-    explicit FrmUserInfo(QWidget* parent = nullptr);
+    explicit frmUserInfo(QWidget* parent = nullptr);
 
     // The chosen user; set when the dialog ends by a choice (result Accepted).
     QString gUserName;

@@ -8,7 +8,6 @@
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/frm_userinfo.h"
 
-
 namespace qs {
 
 QString UserSlotName(int n) {
@@ -16,13 +15,13 @@ QString UserSlotName(int n) {
 }
 
 void RunSplash(QWidget* parent, const SignInHooks& hooks) {
-    FrmSplash::Outcome outcome = FrmSplash::Outcome::None;
+    frmSplash::Outcome outcome = frmSplash::Outcome::None;
     if (Dialogs* dialogs = services().dialogs) {
-        FrmSplash splash(hooks.gotUserInfo, parent);
+        frmSplash splash(hooks.gotUserInfo, parent);
         dialogs->exec(splash);
         outcome = splash.outcome();
     }
-    if (outcome == FrmSplash::Outcome::SignedIn)
+    if (outcome == frmSplash::Outcome::SignedIn)
         return;
     // New, or the start picture went away without a choice: the user dialog decides.
     if (hooks.getUserInfo) {
@@ -38,7 +37,7 @@ void ChooseUser(QWidget* parent) {
     Dialogs* dialogs = services().dialogs;
     if (!dialogs)
         return;
-    FrmUserInfo dialog(parent);
+    frmUserInfo dialog(parent);
     const int result = dialogs->exec(dialog);
     if (result != QDialog::Accepted || dialog.gUserNum < 1)
         return;

@@ -71,7 +71,7 @@ class ProgramTest : public ServicesFixture {
     // user signs in), and makes the window the active one so that keys reach its focus.
     void startWithEnter() {
         create();
-        onNext<FrmSplash>([](FrmSplash& splash) { QTest::keyClick(&splash, Qt::Key_Return); });
+        onNext<frmSplash>([](frmSplash& splash) { QTest::keyClick(&splash, Qt::Key_Return); });
         main->start();
         expectAllScriptedWindowsRan();
         activate();
@@ -112,7 +112,7 @@ class ProgramTest : public ServicesFixture {
     void clickMode(int mode) { QTest::mouseClick(main->imgSelPan(mode), Qt::LeftButton); }
     // The widget that keys typed now would reach.
     QWidget* typingTarget() const { return QApplication::focusWidget(); }
-    static QLabel* row(FrmSentence* page, const char* name) {
+    static QLabel* row(frmSentence* page, const char* name) {
         return page->findChild<QLabel*>(QString::fromLatin1(name));
     }
     static QString firstLine(const QString& path) {
@@ -127,12 +127,12 @@ class ProgramTest : public ServicesFixture {
 
 TEST_F(ProgramTest, FirstStartOnAnEmptyStoreAddsTheNewcomerAndShowsTheTutorial) {
     create();
-    onNext<FrmSplash>([](FrmSplash& splash) {
+    onNext<frmSplash>([](frmSplash& splash) {
         EXPECT_EQ(splash.Combo1->count(), 0);
         QTest::keyClick(&splash, Qt::Key_Return); // nobody listed: Enter means New
     });
     dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
-    onNext<FrmUserInfo>([](FrmUserInfo& users) {
+    onNext<frmUserInfo>([](frmUserInfo& users) {
         for (int n = 1; n <= 8; ++n)
             EXPECT_TRUE(users.cmdUser(n)->text().isEmpty()) << n;
         QTest::mouseClick(users.cmdUser(3), Qt::LeftButton); // a free slot: asks for a name
@@ -149,10 +149,10 @@ TEST_F(ProgramTest, FirstStartOnAnEmptyStoreAddsTheNewcomerAndShowsTheTutorial) 
     EXPECT_EQ(main->lblUserName(0)->text(), QStringLiteral("Ann"));
     EXPECT_TRUE(main->isVisible());
 
-    auto* ready = shown<FrmReady>(0);
+    auto* ready = shown<frmReady>(0);
     ASSERT_NE(ready, nullptr);
-    EXPECT_EQ(main->helperSay(), FrmReady::kHelp);
-    EXPECT_EQ(main->lblHelperSay()->text(), FrmReady::kHelp);
+    EXPECT_EQ(main->helperSay(), frmReady::kHelp);
+    EXPECT_EQ(main->lblHelperSay()->text(), frmReady::kHelp);
     EXPECT_EQ(ready->lblTitle()->text(), QStringLiteral("you must right a posture."));
     EXPECT_FALSE(ready->imgTutor()->pixmap().isNull());
     EXPECT_EQ(main->page(2), nullptr); // no level applied, no other page made
@@ -173,7 +173,7 @@ TEST_F(ProgramTest, SentencePracticeIsMarkedMeasuredChartedAndRememberedForTheNe
     random.values = {0.0};
 
     clickMode(2);
-    auto* page = shown<FrmSentence>(2);
+    auto* page = shown<frmSentence>(2);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(main->helperSay(), kSentenceHelp);
     EXPECT_EQ(page->levelFile(), appFile(QStringLiteral("sentence0.QSD")));
@@ -214,10 +214,10 @@ TEST_F(ProgramTest, SentencePracticeIsMarkedMeasuredChartedAndRememberedForTheNe
     main->tmrLTime_Timer();
     EXPECT_EQ(main->lblTool(0)->text(), QStringLiteral("00:00:02"));
     clickMode(5);
-    auto* result = shown<FrmResult>(5);
+    auto* result = shown<frmResult>(5);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(sound.played.last(), QStringLiteral("sndStatus"));
-    EXPECT_EQ(main->helperSay(), FrmResult::kHelp);
+    EXPECT_EQ(main->helperSay(), frmResult::kHelp);
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")), QStringLiteral("320"));
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Accur0")), QStringLiteral("66"));
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SDate")),
@@ -254,7 +254,7 @@ TEST_F(ProgramTest, SentencePracticeIsMarkedMeasuredChartedAndRememberedForTheNe
     // The next run: Ann is preselected, and the results page comes back with her dot.
     addUser(2, QStringLiteral("Bea"));
     create();
-    onNext<FrmSplash>([](FrmSplash& splash) {
+    onNext<frmSplash>([](frmSplash& splash) {
         EXPECT_EQ(splash.Combo1->count(), 2);
         EXPECT_EQ(splash.Combo1->currentText(), QStringLiteral("Ann"));
         QTest::keyClick(&splash, Qt::Key_Return);
@@ -264,7 +264,7 @@ TEST_F(ProgramTest, SentencePracticeIsMarkedMeasuredChartedAndRememberedForTheNe
     EXPECT_EQ(QStrokeMain::UserName, QStringLiteral("Ann"));
     EXPECT_EQ(QStrokeMain::UserNo, 1);
     EXPECT_EQ(QStrokeMain::AvgSpeed, QStringLiteral("320")); // the day goes on averaging
-    result = shown<FrmResult>(5);
+    result = shown<frmResult>(5);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->points().prevSpeedY, speedY(320));
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed1")),
@@ -276,7 +276,7 @@ TEST_F(ProgramTest, TheCloseBoxOnTheSentencePageStoresItsLevelLikeTheExitButton)
     store->write(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("3"));
     startWithEnter();
     clickMode(2);
-    auto* page = shown<FrmSentence>(2);
+    auto* page = shown<frmSentence>(2);
     ASSERT_NE(page, nullptr);
     QListWidget* list = page->lstLevel();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
@@ -306,7 +306,7 @@ TEST_F(ProgramTest, StoredSentenceModeAndLevelReopenThatLevelAtStart) {
     store->write(QStringLiteral("user1"), QStringLiteral("SelLevel"), QStringLiteral("3"));
     startWithEnter();
 
-    auto* page = shown<FrmSentence>(2);
+    auto* page = shown<frmSentence>(2);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->lstLevel()->currentRow(), 3);
     EXPECT_EQ(page->lstLevel()->currentItem()->text(),
@@ -329,7 +329,7 @@ TEST_F(ProgramTest, ChangingTheUserOnTheSentencePageShowsTheTutorialAndRestartsT
     addUser(1, QStringLiteral("Ann"));
     startWithEnter();
     clickMode(2);
-    auto* sentence = shown<FrmSentence>(2);
+    auto* sentence = shown<frmSentence>(2);
     ASSERT_NE(sentence, nullptr);
     QWidget* input = typingTarget();
     ASSERT_NE(input, nullptr);
@@ -347,7 +347,7 @@ TEST_F(ProgramTest, ChangingTheUserOnTheSentencePageShowsTheTutorialAndRestartsT
     ClickLabel* name = main->lblUserName(0);
     EXPECT_EQ(main->picPans()->childAt(name->geometry().center()), name);
     dialogs.inputAnswers.push_back(QStringLiteral("Bob"));
-    onNext<FrmUserInfo>([](FrmUserInfo& users) {
+    onNext<frmUserInfo>([](frmUserInfo& users) {
         EXPECT_EQ(users.cmdUser(1)->text(), QStringLiteral("&1 Ann"));
         QTest::mouseClick(users.cmdAddUser, Qt::LeftButton);
         QTest::mouseClick(users.cmdUser(2), Qt::LeftButton); // adds Bob
@@ -360,9 +360,9 @@ TEST_F(ProgramTest, ChangingTheUserOnTheSentencePageShowsTheTutorialAndRestartsT
     EXPECT_EQ(QStrokeMain::UserNo, 2);
     EXPECT_EQ(main->lblUserName(0)->text(), QStringLiteral("Bob"));
     EXPECT_EQ(main->lblUserName(1)->text(), QStringLiteral("Bob"));
-    auto* ready = shown<FrmReady>(0);
+    auto* ready = shown<frmReady>(0);
     ASSERT_NE(ready, nullptr);
-    EXPECT_EQ(main->helperSay(), FrmReady::kHelp);
+    EXPECT_EQ(main->helperSay(), frmReady::kHelp);
     // the sentence page was left: its model and box are empty
     EXPECT_TRUE(row(sentence, "lblExm")->text().isEmpty());
     EXPECT_TRUE(static_cast<QLineEdit*>(input)->text().isEmpty());
@@ -378,7 +378,7 @@ TEST_F(ProgramTest, ChangingTheUserOnTheSentencePageShowsTheTutorialAndRestartsT
     EXPECT_EQ(main->lblTool(1)->text(), QString());
     EXPECT_EQ(main->lblTool(2)->text(), QString());
     clickMode(5);
-    EXPECT_NE(shown<FrmResult>(5), nullptr);
+    EXPECT_NE(shown<frmResult>(5), nullptr);
     clickMode(7);
     EXPECT_EQ(stored(QStringLiteral("user2"), QStringLiteral("Speed0")),
               QStringLiteral("<missing>"));
@@ -397,7 +397,7 @@ TEST_F(ProgramTest, WithRetryZeroTheLevelsRunOutOnceAndNoMovesOnToLongTexts) {
     for (int i = 0; i < 7; ++i)
         dialogs.msgAnswers.push_back(MsgResult::Ok);
     dialogs.msgAnswers.push_back(MsgResult::No);
-    onNext<FrmParaSelect>([](FrmParaSelect& chooser) {
+    onNext<frmParaSelect>([](frmParaSelect& chooser) {
         QTest::mouseClick(chooser.Command1(), Qt::LeftButton); // Cancel
     });
     clickMode(2);
@@ -406,7 +406,7 @@ TEST_F(ProgramTest, WithRetryZeroTheLevelsRunOutOnceAndNoMovesOnToLongTexts) {
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(dialogs.messages[i].text, QStringLiteral("Go on the next stage.")) << i;
     EXPECT_EQ(dialogs.messages[7].buttons, MsgButtons::YesNo);
-    EXPECT_NE(shown<FrmParagraph>(3), nullptr);
+    EXPECT_NE(shown<frmParagraph>(3), nullptr);
     ASSERT_NE(main->page(2), nullptr);
     EXPECT_FALSE(main->page(2)->isVisible());
     expectAllScriptedWindowsRan();
@@ -418,7 +418,7 @@ TEST_F(ProgramTest, EveryModeButtonShowsItsPageCentredWithItsHelpAndNoMessage) {
     for (int mode : {1, 2, 3, 4, 5, 6, 0, 2}) {
         if (mode == 3) {
             // the long-text page asks for a text first
-            onNext<FrmParaSelect>([](FrmParaSelect& chooser) {
+            onNext<frmParaSelect>([](frmParaSelect& chooser) {
                 ASSERT_GT(chooser.lstFile()->count(), 0);
                 chooser.lstFile()->setCurrentRow(0);
                 QTest::mouseClick(chooser.cmdSelect(), Qt::LeftButton);
@@ -464,7 +464,7 @@ TEST_F(ProgramTest, AModeClickedWhileTheSentencePageIsMadeIsTakenAfterwardsOnce)
         main->imgSelPan_Click(2);
         QCoreApplication::processEvents();
 
-        EXPECT_EQ(main->findChildren<FrmSentence*>().size(), 1); // made once
+        EXPECT_EQ(main->findChildren<frmSentence*>().size(), 1); // made once
         ASSERT_NE(main->page(2), nullptr);
         Page* p = shown<Page>(clicked);
         ASSERT_NE(p, nullptr);
@@ -473,7 +473,7 @@ TEST_F(ProgramTest, AModeClickedWhileTheSentencePageIsMadeIsTakenAfterwardsOnce)
         EXPECT_TRUE(focus == p || p->isAncestorOf(focus));
         if (clicked == 2) {
             // the page shown is the one the shell holds, and it practises
-            auto* sentence = static_cast<FrmSentence*>(main->page(2));
+            auto* sentence = static_cast<frmSentence*>(main->page(2));
             EXPECT_EQ(sentence->sentenceNo(), 1);
             EXPECT_FALSE(row(sentence, "lblExm")->text().isEmpty());
         }

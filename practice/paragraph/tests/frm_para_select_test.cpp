@@ -17,13 +17,13 @@ namespace {
 
 class ParaSelect : public ServicesFixture {
   protected:
-    QStringList titles(const FrmParaSelect& d) const {
+    QStringList titles(const frmParaSelect& d) const {
         QStringList t;
         for (int i = 0; i < d.lstFile()->count(); ++i)
             t << d.lstFile()->item(i)->text();
         return t;
     }
-    void select(FrmParaSelect& d, const QString& title) {
+    void select(frmParaSelect& d, const QString& title) {
         const auto items = d.lstFile()->findItems(title, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         d.lstFile()->setCurrentItem(items.first());
@@ -31,7 +31,7 @@ class ParaSelect : public ServicesFixture {
 };
 
 TEST_F(ParaSelect, LooksAsDesigned) {
-    FrmParaSelect d(appDir.path());
+    frmParaSelect d(appDir.path());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Select Sample"));
     EXPECT_EQ(d.size(), twSize(4740, 3510));
     EXPECT_EQ(d.minimumSize(), d.maximumSize());
@@ -53,7 +53,7 @@ TEST_F(ParaSelect, ListsLongTextsByTitleIgnoringLetterCase) {
                              "notes.txt", "golden.QSD", "\xea\xb0\x80.qsl"})
         writeAppFile(QString::fromUtf8(name), "x\r\n");
     QDir(appDir.path()).mkdir(QStringLiteral("sub"));
-    FrmParaSelect d(appDir.path());
+    frmParaSelect d(appDir.path());
     EXPECT_EQ(titles(d),
               QStringList({"Alpha", "alpha two", "beta", "gamma", "Zeta", QStringLiteral("가")}));
 }
@@ -61,7 +61,7 @@ TEST_F(ParaSelect, ListsLongTextsByTitleIgnoringLetterCase) {
 struct CloseCase {
     const char* name;
     bool selectFirst;
-    std::function<void(FrmParaSelect&)> close;
+    std::function<void(frmParaSelect&)> close;
     bool ok;
 };
 
@@ -71,7 +71,7 @@ TEST_P(ParaSelectClose, OkOnlyWithASelectedTitle) {
     const CloseCase& c = GetParam();
     writeAppFile(QStringLiteral("One.qsl"), "x\r\n");
     writeAppFile(QStringLiteral("Two.qsl"), "x\r\n");
-    FrmParaSelect d(appDir.path());
+    frmParaSelect d(appDir.path());
     d.show();
     QApplication::setActiveWindow(&d);
     d.lstFile()->setFocus();
@@ -88,16 +88,16 @@ TEST_P(ParaSelectClose, OkOnlyWithASelectedTitle) {
 }
 
 const CloseCase kCloseCases[] = {
-    {"Ok", true, [](FrmParaSelect& d) { QTest::mouseClick(d.cmdSelect(), Qt::LeftButton); }, true},
+    {"Ok", true, [](frmParaSelect& d) { QTest::mouseClick(d.cmdSelect(), Qt::LeftButton); }, true},
     {"Ok without a selection", false,
-     [](FrmParaSelect& d) { QTest::mouseClick(d.cmdSelect(), Qt::LeftButton); }, false},
-    {"Enter", true, [](FrmParaSelect& d) { QTest::keyClick(d.lstFile(), Qt::Key_Return); }, true},
-    {"Cancel", true, [](FrmParaSelect& d) { QTest::mouseClick(d.Command1(), Qt::LeftButton); },
+     [](frmParaSelect& d) { QTest::mouseClick(d.cmdSelect(), Qt::LeftButton); }, false},
+    {"Enter", true, [](frmParaSelect& d) { QTest::keyClick(d.lstFile(), Qt::Key_Return); }, true},
+    {"Cancel", true, [](frmParaSelect& d) { QTest::mouseClick(d.Command1(), Qt::LeftButton); },
      false},
-    {"Esc", true, [](FrmParaSelect& d) { QTest::keyClick(d.lstFile(), Qt::Key_Escape); }, false},
-    {"close box", true, [](FrmParaSelect& d) { d.close(); }, false},
+    {"Esc", true, [](frmParaSelect& d) { QTest::keyClick(d.lstFile(), Qt::Key_Escape); }, false},
+    {"close box", true, [](frmParaSelect& d) { d.close(); }, false},
     {"double-click", false,
-     [](FrmParaSelect& d) {
+     [](frmParaSelect& d) {
          QListWidget* list = d.lstFile();
          const QRect r = list->visualItemRect(list->item(1)); // "Two"
          QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());

@@ -58,7 +58,7 @@ class ParagraphPage : public ServicesFixture {
         ServicesFixture::SetUp();
         QStrokeMain::SoundOn = true;
         QStrokeMain::RecurCount = 1;
-        page = std::make_unique<FrmParagraph>();
+        page = std::make_unique<frmParagraph>();
         page->show();
         QApplication::setActiveWindow(page.get());
         QApplication::processEvents();
@@ -81,7 +81,7 @@ class ParagraphPage : public ServicesFixture {
     // The next chooser selects `title` and clicks Ok; `before` runs first.
     void chooseNext(const QString& title, std::function<void()> before = {}) {
         dialogs.execHandlers.push_back([title, before](QDialog& d) {
-            auto& chooser = dynamic_cast<FrmParaSelect&>(d);
+            auto& chooser = dynamic_cast<frmParaSelect&>(d);
             chooser.show();
             const auto items = chooser.lstFile()->findItems(title, Qt::MatchExactly);
             EXPECT_EQ(items.size(), 1) << title.toStdString();
@@ -97,7 +97,7 @@ class ParagraphPage : public ServicesFixture {
     // The next chooser is cancelled.
     void cancelNext() {
         dialogs.execHandlers.push_back([](QDialog& d) {
-            auto& chooser = dynamic_cast<FrmParaSelect&>(d);
+            auto& chooser = dynamic_cast<frmParaSelect&>(d);
             chooser.show();
             QTest::mouseClick(chooser.Command1(), Qt::LeftButton);
             reactivate(chooser);
@@ -114,14 +114,14 @@ class ParagraphPage : public ServicesFixture {
     QString marks(int i) const { return page->lblCheck(i)->text(); }
     QStringList views() const {
         QStringList v;
-        for (int i = 0; i < FrmParagraph::kLines; ++i)
+        for (int i = 0; i < frmParagraph::kLines; ++i)
             v << view(i);
         return v;
     }
     // Index of the one enabled box, -1 for none, -2 for more than one.
     int enabledBox() const {
         int found = -1;
-        for (int i = 0; i < FrmParagraph::kLines; ++i)
+        for (int i = 0; i < frmParagraph::kLines; ++i)
             if (box(i)->isEnabled())
                 found = found == -1 ? i : -2;
         return found;
@@ -141,7 +141,7 @@ class ParagraphPage : public ServicesFixture {
         return t;
     }
 
-    std::unique_ptr<FrmParagraph> page;
+    std::unique_ptr<frmParagraph> page;
 };
 
 TEST_F(ParagraphPage, ControlsStandAtTheirPlaces) {
@@ -397,7 +397,7 @@ TEST_F(ParagraphPage, RetryZeroOrLessCountsBelowZeroAndNeverAsksFinish) {
         SCOPED_TRACE(retry);
         QStrokeMain::RecurCount = retry;
         dialogs.messages.clear();
-        page = std::make_unique<FrmParagraph>(); // a page that has no text chosen yet
+        page = std::make_unique<frmParagraph>(); // a page that has no text chosen yet
         page->show();
         // Yes repeats the same text; after the second end No moves on to the chooser.
         dialogs.msgAnswers = {MsgResult::Ok, MsgResult::Yes, MsgResult::Ok, MsgResult::No};
@@ -639,7 +639,7 @@ TEST_F(ParagraphPage, CountsGoPast32767AndTheAccuracyStillShows) {
         QApplication::sendEvent(w, &press);
     };
     for (int n = 0; n < 599; ++n) {
-        const int i = n % FrmParagraph::kLines;
+        const int i = n % frmParagraph::kLines;
         ASSERT_EQ(enabledBox(), i) << n;
         for (int c = 0; c < 60; ++c)
             key(box(i), Qt::Key_K, QStringLiteral("k"));
@@ -761,7 +761,7 @@ class HostedParagraphPage : public ParagraphPage {
         host->resize(twSize(8100, 5700));
         next = new QLineEdit(host.get());
         next->setGeometry(0, host->height() - 30, 100, 24);
-        page = std::make_unique<FrmParagraph>(host.get());
+        page = std::make_unique<frmParagraph>(host.get());
         host->show();
         QApplication::setActiveWindow(host.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));

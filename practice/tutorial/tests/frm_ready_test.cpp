@@ -21,7 +21,7 @@ class FrmReadyTest : public ServicesFixture {
   protected:
     void SetUp() override {
         ServicesFixture::SetUp();
-        page = std::make_unique<FrmReady>();
+        page = std::make_unique<frmReady>();
         page->show();
     }
     void TearDown() override {
@@ -33,11 +33,11 @@ class FrmReadyTest : public ServicesFixture {
     void expectShowing(int i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(page->mPage(), i);
-        EXPECT_EQ(page->lblTitle()->text(), FrmReady::titles()[i]);
+        EXPECT_EQ(page->lblTitle()->text(), frmReady::titles()[i]);
         // the whole title fits its label
-        EXPECT_LE(QFontMetrics(page->lblTitle()->font()).horizontalAdvance(FrmReady::titles()[i]),
+        EXPECT_LE(QFontMetrics(page->lblTitle()->font()).horizontalAdvance(frmReady::titles()[i]),
                   page->lblTitle()->width());
-        EXPECT_EQ(page->lblBody()->text(), FrmReady::bodies()[i]);
+        EXPECT_EQ(page->lblBody()->text(), frmReady::bodies()[i]);
         const QPixmap want = loadBitmap(QString("qsTT_%1").arg(i + 1));
         if (want.isNull())
             EXPECT_TRUE(page->imgTutor()->pixmap().isNull());
@@ -46,7 +46,7 @@ class FrmReadyTest : public ServicesFixture {
         EXPECT_EQ(page->cmdMove(0)->isEnabled(), i < 3) << "Next";
         EXPECT_EQ(page->cmdMove(1)->isEnabled(), i > 0) << "Before";
     }
-    std::unique_ptr<FrmReady> page;
+    std::unique_ptr<frmReady> page;
 };
 
 } // namespace
@@ -104,11 +104,11 @@ TEST_F(FrmReadyTest, ComingBackShowsThePageLeftAndSetsTheHelpLineAgain) {
 }
 
 TEST_F(FrmReadyTest, TheTextsAreExact) {
-    const QStringList t = FrmReady::titles();
+    const QStringList t = frmReady::titles();
     ASSERT_EQ(t.size(), 4);
     EXPECT_EQ(t[1], "Let't use of all fingers");
     EXPECT_EQ(t[3], "Typing exercise of Quill-Stroke Ver 1.01 is being progress.");
-    const QStringList b = FrmReady::bodies();
+    const QStringList b = frmReady::bodies();
     ASSERT_EQ(b.size(), 4);
     // paragraphs separated by one empty line, none at the end
     EXPECT_EQ(b[0].split("\n\n").size(), 3);

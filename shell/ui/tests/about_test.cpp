@@ -30,23 +30,23 @@ class AboutTest : public ServicesFixture {
 };
 
 TEST_F(AboutTest, ClosesOnAClickOrEscapeOrEnter) {
-    const std::vector<std::pair<const char*, std::function<void(FrmAbout&)>>> actions = {
-        {"Escape", [](FrmAbout& a) { QTest::keyClick(&a, Qt::Key_Escape); }},
-        {"Enter", [](FrmAbout& a) { QTest::keyClick(&a, Qt::Key_Return); }},
+    const std::vector<std::pair<const char*, std::function<void(frmAbout&)>>> actions = {
+        {"Escape", [](frmAbout& a) { QTest::keyClick(&a, Qt::Key_Escape); }},
+        {"Enter", [](frmAbout& a) { QTest::keyClick(&a, Qt::Key_Return); }},
         {"Enter on the help button",
-         [](FrmAbout& a) { QTest::keyClick(a.Command2, Qt::Key_Return); }},
+         [](frmAbout& a) { QTest::keyClick(a.Command2, Qt::Key_Return); }},
         {"Escape on the help button",
-         [](FrmAbout& a) { QTest::keyClick(a.Command2, Qt::Key_Escape); }},
+         [](frmAbout& a) { QTest::keyClick(a.Command2, Qt::Key_Escape); }},
         {"click on the picture",
-         [](FrmAbout& a) { QTest::mouseClick(a.Image1, Qt::LeftButton, {}, QPoint(100, 100)); }},
-        {"click on the label", [](FrmAbout& a) { QTest::mouseClick(a.Label3, Qt::LeftButton); }},
+         [](frmAbout& a) { QTest::mouseClick(a.Image1, Qt::LeftButton, {}, QPoint(100, 100)); }},
+        {"click on the label", [](frmAbout& a) { QTest::mouseClick(a.Label3, Qt::LeftButton); }},
         {"click below the picture",
-         [](FrmAbout& a) { QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(20, 330)); }},
+         [](frmAbout& a) { QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(20, 330)); }},
     };
     for (const auto& [what, act] : actions) {
         SCOPED_TRACE(what);
         bool closed = false;
-        onNext<FrmAbout>([&, act = act](FrmAbout& a) {
+        onNext<frmAbout>([&, act = act](frmAbout& a) {
             act(a);
             closed = !a.isVisible() && a.result() == QDialog::Accepted;
         });
@@ -58,7 +58,7 @@ TEST_F(AboutTest, ClosesOnAClickOrEscapeOrEnter) {
 }
 
 TEST_F(AboutTest, OtherKeysDoNotClose) {
-    onNext<FrmAbout>([](FrmAbout& a) {
+    onNext<frmAbout>([](frmAbout& a) {
         QTest::keyClick(&a, Qt::Key_A);
         QTest::keyClick(&a, Qt::Key_F1);
         EXPECT_TRUE(a.isVisible());
@@ -70,7 +70,7 @@ TEST_F(AboutTest, OtherKeysDoNotClose) {
 TEST_F(AboutTest, HelpButtonShowsTheGuideAndTheBoxStaysOpen) {
     QString shown;
     bool boxOpenAfterHelp = false;
-    onNext<FrmAbout>([&](FrmAbout& a) {
+    onNext<frmAbout>([&](frmAbout& a) {
         QTest::mouseClick(a.Command2, Qt::LeftButton);
         boxOpenAfterHelp = a.isVisible();
         QTest::keyClick(&a, Qt::Key_Escape);
@@ -95,7 +95,7 @@ TEST_F(AboutTest, HelpButtonShowsTheGuideAndTheBoxStaysOpen) {
 
 TEST_F(AboutTest, SpaceOnTheHelpButtonOpensHelpToo) {
     int helpShown = 0;
-    onNext<FrmAbout>([](FrmAbout& a) {
+    onNext<frmAbout>([](frmAbout& a) {
         a.Command2->setFocus();
         QTest::keyClick(a.Command2, Qt::Key_Space);
         QTest::keyClick(&a, Qt::Key_Return);
@@ -119,7 +119,7 @@ TEST_F(AboutTest, ContentsLinksMoveWithinTheGuide) {
 }
 
 TEST_F(AboutTest, Layout) {
-    FrmAbout a;
+    frmAbout a;
     EXPECT_EQ(a.size(), twSize(5820, 5325));
     EXPECT_EQ(a.Image1->geometry(), QRect(tw(-75), tw(-75), kTitleWidthPx, tw(4050)));
     EXPECT_EQ(a.Label3->text(), "Typing Tutor software Quill-Stroke 1.01");
@@ -131,7 +131,7 @@ TEST_F(AboutTest, Layout) {
 
 TEST_F(AboutTest, TheBoxDrawsItsOwnThinBorderAllRound) {
     // No caption bar: the window manager may draw no border, so the box has its own.
-    FrmAbout a;
+    frmAbout a;
     const QImage shot = a.grab().toImage();
     const QColor border = a.palette().color(QPalette::Shadow);
     const int w = shot.width(), h = shot.height();

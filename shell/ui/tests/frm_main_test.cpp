@@ -104,7 +104,7 @@ class FrmMainTest : public ServicesFixture {
             create();
         if (store->read(QStringLiteral("user1"), QStringLiteral("Name"), QString()).isEmpty())
             store->write(QStringLiteral("user1"), QStringLiteral("Name"), QStringLiteral("Ann"));
-        onNext<FrmSplash>([](FrmSplash& splash) { QTest::keyClick(&splash, Qt::Key_Return); });
+        onNext<frmSplash>([](frmSplash& splash) { QTest::keyClick(&splash, Qt::Key_Return); });
         main->start();
         EXPECT_TRUE(dialogs.execHandlers.empty()) << "a scripted window was not opened";
         EXPECT_TRUE(dialogs.execWithoutHandler.isEmpty());
@@ -142,12 +142,12 @@ TEST_F(FrmMainTest, FirstStartWithAnEmptyStore) {
     // No user yet: Enter on the start picture leads to the user dialog, where a click on
     // a free slot asks for a name and a second click chooses that user.
     create();
-    onNext<FrmSplash>([](FrmSplash& splash) {
+    onNext<frmSplash>([](frmSplash& splash) {
         EXPECT_EQ(splash.Combo1->count(), 0);
         QTest::keyClick(&splash, Qt::Key_Return);
     });
     dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
-    onNext<FrmUserInfo>([](FrmUserInfo& users) {
+    onNext<frmUserInfo>([](frmUserInfo& users) {
         QTest::mouseClick(users.cmdUser(1), Qt::LeftButton);
         QTest::mouseClick(users.cmdUser(1), Qt::LeftButton);
     });
@@ -569,7 +569,7 @@ TEST_F(FrmMainTest, UserNameDoubleClickChangesUserAndRestartsTheTotalTime) {
     QStrokeMain::ShowSpeed(150);
     QStrokeMain::ShowAccuracy(0.97f);
     store->write(QStringLiteral("user2"), QStringLiteral("Name"), QStringLiteral("Bo"));
-    onNext<FrmUserInfo>([this](FrmUserInfo& users) {
+    onNext<frmUserInfo>([this](frmUserInfo& users) {
         // the leaving user's figures were stored before the dialog opened
         EXPECT_EQ(log.last(), QStringLiteral("save day"));
         EXPECT_EQ(QStrokeMain::UserNo, 1);

@@ -87,27 +87,27 @@ class SignInTest : public ServicesFixture {
 // ---- start picture --------------------------------------------------------------------
 
 TEST_F(SignInTest, EmptyStoreEveryWayOfSigningInOpensTheUserDialog) {
-    const std::vector<std::pair<const char*, std::function<void(FrmSplash&)>>> actions = {
-        {"Enter", [](FrmSplash& s) { QTest::keyClick(s.Combo1, Qt::Key_Return); }},
-        {"keypad Enter", [](FrmSplash& s) { QTest::keyClick(s.Combo1, Qt::Key_Enter); }},
-        {"Space", [](FrmSplash& s) { QTest::keyClick(s.Combo1, Qt::Key_Space); }},
-        {"Escape", [](FrmSplash& s) { QTest::keyClick(s.Command2, Qt::Key_Escape); }},
+    const std::vector<std::pair<const char*, std::function<void(frmSplash&)>>> actions = {
+        {"Enter", [](frmSplash& s) { QTest::keyClick(s.Combo1, Qt::Key_Return); }},
+        {"keypad Enter", [](frmSplash& s) { QTest::keyClick(s.Combo1, Qt::Key_Enter); }},
+        {"Space", [](frmSplash& s) { QTest::keyClick(s.Combo1, Qt::Key_Space); }},
+        {"Escape", [](frmSplash& s) { QTest::keyClick(s.Command2, Qt::Key_Escape); }},
         {"click on picture",
-         [](FrmSplash& s) { QTest::mouseClick(s.Image1, Qt::LeftButton, {}, QPoint(40, 40)); }},
-        {"click on Ok", [](FrmSplash& s) { QTest::mouseClick(s.Command2, Qt::LeftButton); }},
-        {"click on New", [](FrmSplash& s) { QTest::mouseClick(s.Command1, Qt::LeftButton); }},
+         [](frmSplash& s) { QTest::mouseClick(s.Image1, Qt::LeftButton, {}, QPoint(40, 40)); }},
+        {"click on Ok", [](frmSplash& s) { QTest::mouseClick(s.Command2, Qt::LeftButton); }},
+        {"click on New", [](frmSplash& s) { QTest::mouseClick(s.Command1, Qt::LeftButton); }},
     };
     for (const auto& [what, act] : actions) {
         SCOPED_TRACE(what);
         gotCalls = getCalls = 0;
-        QPointer<FrmSplash> splash;
-        onNext<FrmSplash>([&, act = act](FrmSplash& s) {
+        QPointer<frmSplash> splash;
+        onNext<frmSplash>([&, act = act](frmSplash& s) {
             splash = &s;
             EXPECT_EQ(s.Combo1->count(), 0);
             EXPECT_EQ(s.Combo1->currentIndex(), -1);
             act(s);
             EXPECT_FALSE(s.isVisible());
-            EXPECT_EQ(s.outcome(), FrmSplash::Outcome::New);
+            EXPECT_EQ(s.outcome(), frmSplash::Outcome::New);
         });
         bool splashGoneFirst = false;
         SignInHooks hooks;
@@ -125,8 +125,8 @@ TEST_F(SignInTest, EmptyStoreEveryWayOfSigningInOpensTheUserDialog) {
 }
 
 TEST_F(SignInTest, FirstRunAddsAUserOnAFreeSlotAndThenChoosesIt) {
-    onNext<FrmSplash>([](FrmSplash& s) { QTest::keyClick(s.Combo1, Qt::Key_Return); });
-    onNext<FrmUserInfo>([this](FrmUserInfo& d) {
+    onNext<frmSplash>([](frmSplash& s) { QTest::keyClick(s.Combo1, Qt::Key_Return); });
+    onNext<frmUserInfo>([this](frmUserInfo& d) {
         EXPECT_EQ(d.windowTitle(), "Choice User !");
         for (int n = 1; n <= 8; ++n) {
             EXPECT_TRUE(d.cmdUser(n)->text().isEmpty()) << n;
@@ -174,7 +174,7 @@ TEST_F(SignInTest, ListIsInSlotOrderAndPreselectsTheLastUserExactly) {
         putUser(5, QStringLiteral("Park"));
         if (c.current)
             WriteSetting(QStringLiteral("CurrentUser"), QStringLiteral("Name"), c.current);
-        FrmSplash splash({});
+        frmSplash splash({});
         ASSERT_EQ(splash.Combo1->count(), 2);
         EXPECT_EQ(splash.Combo1->itemText(0), "Kim");
         EXPECT_EQ(splash.Combo1->itemData(0).toInt(), 2);
@@ -189,8 +189,8 @@ TEST_F(SignInTest, EnterSignsInTheSelectedUserBeforeTheWindowCloses) {
     putUser(2, QStringLiteral("Kim"));
     putUser(5, QStringLiteral("Park"));
     WriteSetting(QStringLiteral("CurrentUser"), QStringLiteral("Name"), QStringLiteral("Park"));
-    QPointer<FrmSplash> splash;
-    onNext<FrmSplash>([&](FrmSplash& s) {
+    QPointer<frmSplash> splash;
+    onNext<frmSplash>([&](frmSplash& s) {
         splash = &s;
         QTest::keyClick(s.Command1, Qt::Key_Return); // even with the focus on New
     });
@@ -214,7 +214,7 @@ TEST_F(SignInTest, EnterSignsInTheSelectedUserBeforeTheWindowCloses) {
 TEST_F(SignInTest, ArrowKeysMoveTheSelectionAndSpaceSignsInTheNewOne) {
     putUser(2, QStringLiteral("Kim"));
     putUser(5, QStringLiteral("Park"));
-    onNext<FrmSplash>([](FrmSplash& s) {
+    onNext<frmSplash>([](frmSplash& s) {
         ASSERT_EQ(s.Combo1->currentIndex(), 0);
         QTest::keyClick(s.Combo1, Qt::Key_Down);
         EXPECT_EQ(s.Combo1->currentIndex(), 1);
@@ -231,12 +231,12 @@ TEST_F(SignInTest, ArrowKeysMoveTheSelectionAndSpaceSignsInTheNewOne) {
 TEST_F(SignInTest, DeletedCurrentUserLeadsToTheUserDialog) {
     putUser(1, QStringLiteral("Kim"));
     WriteSetting(QStringLiteral("CurrentUser"), QStringLiteral("Name"), QStringLiteral("Lee"));
-    onNext<FrmSplash>([](FrmSplash& s) {
+    onNext<frmSplash>([](frmSplash& s) {
         EXPECT_EQ(s.Combo1->currentIndex(), -1);
         QTest::keyClick(&s, Qt::Key_Return);
-        EXPECT_EQ(s.outcome(), FrmSplash::Outcome::New);
+        EXPECT_EQ(s.outcome(), frmSplash::Outcome::New);
     });
-    onNext<FrmUserInfo>([](FrmUserInfo& d) {
+    onNext<frmUserInfo>([](frmUserInfo& d) {
         EXPECT_EQ(d.cmdUser(1)->text(), "&1 Kim");
         QTest::mouseClick(d.cmdUser(1), Qt::LeftButton);
     });
@@ -248,14 +248,14 @@ TEST_F(SignInTest, DeletedCurrentUserLeadsToTheUserDialog) {
 
 TEST_F(SignInTest, AltUOpensTheUserDialogEvenWithAUserSelected) {
     putUser(1, QStringLiteral("Kim"));
-    onNext<FrmSplash>([](FrmSplash& s) {
+    onNext<frmSplash>([](frmSplash& s) {
         s.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
         EXPECT_EQ(s.Combo1->currentIndex(), 0);
         QTest::keyClick(&s, Qt::Key_U, Qt::AltModifier);
         // An access key presses its button with a short animation.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !s.isVisible(); }, 2000));
-        EXPECT_EQ(s.outcome(), FrmSplash::Outcome::New);
+        EXPECT_EQ(s.outcome(), frmSplash::Outcome::New);
     });
     SignInHooks hooks;
     hooks.gotUserInfo = [&] { ++gotCalls; };
@@ -268,10 +268,10 @@ TEST_F(SignInTest, AltUOpensTheUserDialogEvenWithAUserSelected) {
 
 TEST_F(SignInTest, StartPictureCannotBeClosedWithoutAChoice) {
     putUser(1, QStringLiteral("Kim"));
-    onNext<FrmSplash>([](FrmSplash& s) {
+    onNext<frmSplash>([](frmSplash& s) {
         EXPECT_FALSE(s.close());
         EXPECT_TRUE(s.isVisible());
-        EXPECT_EQ(s.outcome(), FrmSplash::Outcome::None);
+        EXPECT_EQ(s.outcome(), frmSplash::Outcome::None);
         QTest::mouseClick(s.Command2, Qt::LeftButton);
     });
     RunSplash(nullptr, countingHooks());
@@ -281,7 +281,7 @@ TEST_F(SignInTest, StartPictureCannotBeClosedWithoutAChoice) {
 TEST_F(SignInTest, StartPictureEndedWithoutAChoiceStillGetsAUser) {
     putUser(4, QStringLiteral("Kim"));
     dialogs.execHandlers.push_back([](QDialog&) { return int(QDialog::Rejected); });
-    onNext<FrmUserInfo>([](FrmUserInfo& d) { QTest::mouseClick(d.cmdUser(4), Qt::LeftButton); });
+    onNext<frmUserInfo>([](frmUserInfo& d) { QTest::mouseClick(d.cmdUser(4), Qt::LeftButton); });
     RunSplash(nullptr, countingHooks());
     EXPECT_EQ(getCalls, 1);
     EXPECT_EQ(QStrokeMain::UserNo, 4);
@@ -289,8 +289,8 @@ TEST_F(SignInTest, StartPictureEndedWithoutAChoiceStillGetsAUser) {
 
 TEST_F(SignInTest, WithoutAGetUserInfoHookNewChoosesAndLoadsItself) {
     putUser(6, QStringLiteral("Kim"));
-    onNext<FrmSplash>([](FrmSplash& s) { QTest::mouseClick(s.Command1, Qt::LeftButton); });
-    onNext<FrmUserInfo>([](FrmUserInfo& d) { QTest::mouseClick(d.cmdUser(6), Qt::LeftButton); });
+    onNext<frmSplash>([](frmSplash& s) { QTest::mouseClick(s.Command1, Qt::LeftButton); });
+    onNext<frmUserInfo>([](frmUserInfo& d) { QTest::mouseClick(d.cmdUser(6), Qt::LeftButton); });
     SignInHooks hooks;
     hooks.gotUserInfo = [&] { ++gotCalls; };
     RunSplash(nullptr, hooks);
@@ -299,7 +299,7 @@ TEST_F(SignInTest, WithoutAGetUserInfoHookNewChoosesAndLoadsItself) {
 }
 
 TEST_F(SignInTest, StartPictureLayout) {
-    FrmSplash s({});
+    frmSplash s({});
     EXPECT_EQ(s.size(), QSize(397, 275));
     EXPECT_EQ(s.Image1->geometry(), QRect(0, 0, 397, 275));
     EXPECT_EQ(s.Combo1->geometry(), twRect(4020, 3030, 1815, 360));
@@ -314,7 +314,7 @@ TEST_F(SignInTest, StartPictureLayout) {
 TEST_F(SignInTest, UserDialogShowsStoredUsersWithAccessKeys) {
     putUser(1, QStringLiteral("Kim"));
     putUser(8, QStringLiteral("Tom & Jerry"));
-    FrmUserInfo d;
+    frmUserInfo d;
     EXPECT_EQ(d.cmdUser(1)->text(), "&1 Kim");
     EXPECT_EQ(d.cmdUser(8)->text(), "&8 Tom && Jerry"); // shown as "8 Tom & Jerry"
     EXPECT_EQ(d.tag(8), "Tom & Jerry");
@@ -328,7 +328,7 @@ TEST_F(SignInTest, UserDialogShowsStoredUsersWithAccessKeys) {
 
 TEST_F(SignInTest, SlotTooltipsShowNamesAsTyped) {
     putUser(3, QStringLiteral("<img src=\"/dev/zero\"><b>Kim"));
-    FrmUserInfo d;
+    frmUserInfo d;
     EXPECT_EQ(QTextDocumentFragment::fromHtml(d.cmdUser(3)->toolTip()).toPlainText(),
               QStringLiteral("<img src=\"/dev/zero\"><b>Kim"));
     EXPECT_TRUE(d.cmdUser(2)->toolTip().isEmpty());
@@ -336,7 +336,7 @@ TEST_F(SignInTest, SlotTooltipsShowNamesAsTyped) {
 
 TEST_F(SignInTest, UserDialogCannotBeLeftWithoutChoosing) {
     putUser(3, QStringLiteral("Kim"));
-    onNext<FrmUserInfo>([](FrmUserInfo& d) {
+    onNext<frmUserInfo>([](frmUserInfo& d) {
         QTest::keyClick(&d, Qt::Key_Escape);
         QTest::keyClick(d.cmdAddUser, Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible());
@@ -370,7 +370,7 @@ TEST_F(SignInTest, AddRefusesEmptyAndDuplicateNamesAndStoresNothing) {
         SCOPED_TRACE(c.answer);
         dialogs.messages.clear();
         const QString before = stored(c.slot, "Name");
-        FrmUserInfo d;
+        frmUserInfo d;
         d.show();
         QTest::mouseClick(d.cmdAddUser, Qt::LeftButton);
         EXPECT_EQ(d.windowTitle(), "Press the save button of user.");
@@ -398,7 +398,7 @@ TEST_F(SignInTest, AddRefusesEmptyAndDuplicateNamesAndStoresNothing) {
 
 TEST_F(SignInTest, CancelledAddReturnsToChoosing) {
     putUser(2, QStringLiteral("Lee"));
-    onNext<FrmUserInfo>([this](FrmUserInfo& d) {
+    onNext<frmUserInfo>([this](frmUserInfo& d) {
         QTest::mouseClick(d.cmdAddUser, Qt::LeftButton);
         QTest::mouseClick(d.cmdUser(2), Qt::LeftButton); // input box cancelled: empty text
         ASSERT_EQ(dialogs.messages.size(), 1u);
@@ -420,7 +420,7 @@ TEST_F(SignInTest, DeleteThenAddInTheSameSlotKeepsTheDayHistory) {
     WriteSetting(section, "Speed0", "120");
     WriteSetting(section, "Accur0", "95");
     WriteSetting(section, "SelPan", "3");
-    onNext<FrmUserInfo>([this](FrmUserInfo& d) {
+    onNext<frmUserInfo>([this](frmUserInfo& d) {
         QTest::mouseClick(d.cmdDelUser, Qt::LeftButton);
         EXPECT_EQ(d.windowTitle(), "Press the delete button of user.");
         EXPECT_EQ(d.mode(), 2);
@@ -451,7 +451,7 @@ TEST_F(SignInTest, DeleteThenAddInTheSameSlotKeepsTheDayHistory) {
 
 TEST_F(SignInTest, CancelledDeleteChangesNothing) {
     putUser(2, QStringLiteral("Kim"));
-    FrmUserInfo d;
+    frmUserInfo d;
     d.show();
     dialogs.msgAnswers = {MsgResult::Cancel};
     QTest::mouseClick(d.cmdDelUser, Qt::LeftButton);
@@ -466,7 +466,7 @@ TEST_F(SignInTest, CancelledDeleteChangesNothing) {
 }
 
 TEST_F(SignInTest, DeletingAFreeSlotAsksWithAnEmptyName) {
-    FrmUserInfo d;
+    frmUserInfo d;
     d.show();
     QTest::mouseClick(d.cmdDelUser, Qt::LeftButton);
     QTest::mouseClick(d.cmdUser(7), Qt::LeftButton);
@@ -479,7 +479,7 @@ TEST_F(SignInTest, DeletingAFreeSlotAsksWithAnEmptyName) {
 TEST_F(SignInTest, WithAllSlotsTakenAddReplacesTheClickedUser) {
     for (int n = 1; n <= 8; ++n)
         putUser(n, QStringLiteral("User%1").arg(n));
-    onNext<FrmUserInfo>([this](FrmUserInfo& d) {
+    onNext<frmUserInfo>([this](frmUserInfo& d) {
         QTest::mouseClick(d.cmdAddUser, Qt::LeftButton);
         dialogs.inputAnswers = {QStringLiteral("Zed")};
         QTest::mouseClick(d.cmdUser(6), Qt::LeftButton);
