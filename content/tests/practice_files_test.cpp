@@ -382,8 +382,9 @@ TEST_F(PracticeFiles, TitleThatIsNotAPlainFileNameWritesNothingAnywhere) {
     EXPECT_TRUE(QDir(folder() + QStringLiteral("/sub")).isEmpty());
     // The parent folder is shared with other programs, so only the escaping name is
     // looked for there, in any letter case.
-    const QStringList escaped = QDir(folder() + QStringLiteral("/..")).entryList(
-        {QStringLiteral("outside*")}, QDir::AllEntries | QDir::Hidden);
+    const QStringList escaped =
+        QDir(folder() + QStringLiteral("/.."))
+            .entryList({QStringLiteral("outside*")}, QDir::AllEntries | QDir::Hidden);
     EXPECT_TRUE(escaped.isEmpty()) << escaped.join(u' ').toStdString();
     for (const QString& good :
          {QStringLiteral("My text 2"), QStringLiteral("a..b"), QStringLiteral("..."),

@@ -8,7 +8,7 @@ class QWidget;
 namespace qs {
 
 class MainFrame {
-public:
+  public:
     virtual ~MainFrame() = default;
     // The help line lblHelperSay; sentences may hold a line break.
     virtual void setHelperSay(const QString& text) = 0;

@@ -8,8 +8,12 @@
 
 namespace qs {
 static MainFrame* g_frame = nullptr;
-MainFrame* frame() { return g_frame; }
-void setFrame(MainFrame* f) { g_frame = f; }
+MainFrame* frame() {
+    return g_frame;
+}
+void setFrame(MainFrame* f) {
+    g_frame = f;
+}
 } // namespace qs
 
 namespace QStrokeMain {
@@ -47,6 +51,8 @@ void PlayResSound(const QString& name) {
         s->play(name);
 }
 
-QString AppFile(const QString& name) { return AppPath + QStringLiteral("/") + name; }
+QString AppFile(const QString& name) {
+    return AppPath + QStringLiteral("/") + name;
+}
 
 } // namespace QStrokeMain

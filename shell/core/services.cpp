@@ -27,9 +27,13 @@ static double currentDateTime() {
 
 SystemClock::SystemClock() : startDay_(std::floor(currentDateTime())) {}
 
-double SystemClock::now() const { return currentDateTime(); }
+double SystemClock::now() const {
+    return currentDateTime();
+}
 
-double SystemClock::seconds() const { return (currentDateTime() - startDay_) * 86400.0; }
+double SystemClock::seconds() const {
+    return (currentDateTime() - startDay_) * 86400.0;
+}
 
 double SystemRandom::next() {
     // xorshift64*: good enough for drawing sentences and invaders, and reproducible.

@@ -13,7 +13,7 @@ class SettingsStore;
 // Date-times are double-precision day counts since 1899-12-30 whose fraction is the
 // local time of day.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // The current local date-time.
     virtual double now() const = 0;
@@ -23,7 +23,7 @@ public:
 };
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // Uniform in 0 <= r < 1.
     virtual double next() = 0;
@@ -37,12 +37,12 @@ enum class MsgResult { Ok, Cancel, Yes, No };
 
 // Every modal window the program opens goes through here, so that no test waits on one.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // text may hold CR LF line breaks; an empty title shows "QStroke".
     // defaultButton picks the button Enter chooses; Ok/Yes when not given.
-    virtual MsgResult msgBox(QWidget* parent, const QString& text, MsgButtons buttons,
-                             MsgIcon icon, const QString& title = QString(),
+    virtual MsgResult msgBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
+                             const QString& title = QString(),
                              MsgResult defaultButton = MsgResult::Ok) = 0;
     // One line of text, or the empty text when the user cancels.
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
@@ -55,14 +55,14 @@ public:
 // Plays one named sound resource asynchronously; a new sound cuts off one playing.
 // Failures are silent. Callers go through QStrokeMain::PlayResSound, which honours SoundOn.
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     virtual void play(const QString& name) = 0;
 };
 
 // A blocking pause (the short-sentence page waits 200 ms between sentences).
 class Pause {
-public:
+  public:
     virtual ~Pause() = default;
     virtual void pause(int milliseconds) = 0;
 };
@@ -81,26 +81,26 @@ Services& services();
 
 // Real, widget-free implementations (the widget ones live in shell/ui).
 class SystemClock final : public Clock {
-public:
+  public:
     SystemClock();
     double now() const override;
     double seconds() const override;
 
-private:
+  private:
     double startDay_;
 };
 
 class SystemRandom final : public Random {
-public:
+  public:
     double next() override;
     void seed(double value) override;
 
-private:
+  private:
     quint64 state_ = 0x2545F4914F6CDD1DULL;
 };
 
 class SleepPause final : public Pause {
-public:
+  public:
     void pause(int milliseconds) override;
 };
 

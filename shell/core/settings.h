@@ -9,7 +9,7 @@
 namespace qs {
 
 class SettingsStore {
-public:
+  public:
     // Opens (or creates) the store file, creating its folder as needed. A file that is
     // not a usable store is renamed to "<file>.corrupt-yyyyMMdd-HHmmss" (never deleted)
     // and a fresh store begins. A store that cannot be opened still works: reads give
@@ -43,7 +43,7 @@ public:
     // $XDG_CONFIG_HOME/QStroke/QStroke.sqlite3, or ~/.config/QStroke/QStroke.sqlite3.
     static QString defaultPath();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -14,12 +14,18 @@ constexpr int tw(int twips) {
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
-constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int toTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 inline QRect twRect(int left, int top, int width, int height) {
     return QRect(tw(left), tw(top), tw(width), tw(height));
 }
-inline QSize twSize(int width, int height) { return QSize(tw(width), tw(height)); }
-inline QPoint twPoint(int left, int top) { return QPoint(tw(left), tw(top)); }
+inline QSize twSize(int width, int height) {
+    return QSize(tw(width), tw(height));
+}
+inline QPoint twPoint(int left, int top) {
+    return QPoint(tw(left), tw(top));
+}
 
 // Every exercise page is 8100 x 5100 twips (540 x 340 pixels).
 constexpr int kPageWidthTw = 8100;

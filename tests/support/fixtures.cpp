@@ -25,7 +25,9 @@ void ServicesFixture::TearDown() {
     QStrokeMain::ResetAll();
 }
 
-QString ServicesFixture::appFile(const QString& name) const { return appDir.filePath(name); }
+QString ServicesFixture::appFile(const QString& name) const {
+    return appDir.filePath(name);
+}
 
 void ServicesFixture::writeAppFile(const QString& name, const QByteArray& bytes) const {
     QFile f(appFile(name));

@@ -13,7 +13,7 @@
 namespace qs::test {
 
 class ServicesFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -33,7 +33,7 @@ protected:
     FakePause pause;
     FakeFrame frame;
 
-private:
+  private:
     Services saved_;
 };
 

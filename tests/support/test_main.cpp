@@ -28,9 +28,8 @@ void installModalGuard() {
         }
         if (since->elapsed() < 5000)
             return;
-        ADD_FAILURE() << "a real modal window was left open: "
-                      << modal->metaObject()->className() << " \""
-                      << modal->windowTitle().toStdString() << "\"";
+        ADD_FAILURE() << "a real modal window was left open: " << modal->metaObject()->className()
+                      << " \"" << modal->windowTitle().toStdString() << "\"";
         if (auto* dlg = qobject_cast<QDialog*>(modal))
             dlg->reject();
         else
