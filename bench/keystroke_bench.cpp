@@ -160,8 +160,8 @@ BENCHMARK(BM_TypeText)
     ->Unit(benchmark::kMicrosecond);
 
 // One character typed and taken back with Backspace at a given position of a 61-column
-// line. With painted:0 the page is hidden, so that only the handlers and the box's own
-// text editing run: the page's work must not depend on the marks already on the line.
+// line. With painted:0 the page is never painted, so that only the handlers and the box's
+// own text editing run: the page's work must not depend on the marks already on the line.
 // (The box itself lays out and repaints its whole text at every change, as any line
 // edit does; BM_BareBoxAtColumn measures that part alone.)
 void BM_KeyAtColumn(benchmark::State& state) {
@@ -171,13 +171,16 @@ void BM_KeyAtColumn(benchmark::State& state) {
         w.typeNext();
     HangulLineEdit* box = w.currentBox();
     if (state.range(1) == 0)
-        w.page->hide();
+        w.page->setUpdatesEnabled(false); // shown (a hidden page ignores keys), never painted
+    const qint64 judgedBefore = w.page->rightCount() + w.page->wrongCount();
     for (auto _ : state) {
         w.typeNext();
         World::key(box, Qt::Key_Backspace, QString());
     }
     if (box->text().size() != before)
         state.SkipWithError("the line moved on");
+    if (w.page->rightCount() + w.page->wrongCount() - judgedBefore < qint64(state.iterations()))
+        state.SkipWithError("keys were not judged");
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_KeyAtColumn)
