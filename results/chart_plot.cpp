@@ -19,6 +19,21 @@ int roundedTwips(double y) {
     return CInt(y).value_or(0);
 }
 
+// One record of one panel: the thick dot, its value below right, and from the second
+// record on the dotted line from the previous dot, which then moves here.
+void plotValue(ChartCanvas& canvas, int record, int x, int y, int value, qint16& prevX,
+               qint16& prevY) {
+    canvas.setPen(3, false);
+    canvas.plot(x, y);
+    canvas.print(x + 30, y + 30, chartLabel(value));
+    if (record > 0) {
+        canvas.setPen(1, true);
+        canvas.line(prevX, prevY, x, y);
+    }
+    prevX = qint16(x);
+    prevY = qint16(y);
+}
+
 } // namespace
 
 int chartX(int record) {
@@ -48,30 +63,12 @@ void plotHistory(ChartCanvas& canvas, const SectionReader& read, ChartPoints& po
         if (v < 0)
             return;
         const int x = chartX(i);
-        int y = speedY(v);
-        canvas.setPen(3, false);
-        canvas.plot(x, y);
-        canvas.print(x + 30, y + 30, chartLabel(v));
-        if (i > 0) {
-            canvas.setPen(1, true);
-            canvas.line(points.prevSpeedX, points.prevSpeedY, x, y);
-        }
-        points.prevSpeedX = qint16(x);
-        points.prevSpeedY = qint16(y);
+        plotValue(canvas, i, x, speedY(v), v, points.prevSpeedX, points.prevSpeedY);
 
         const int a = storedValue(read(accurKey(i), missing));
         if (a < 0)
             return;
-        y = accurY(a);
-        canvas.setPen(3, false);
-        canvas.plot(x, y);
-        canvas.print(x + 30, y + 30, chartLabel(a));
-        if (i > 0) {
-            canvas.setPen(1, true);
-            canvas.line(points.prevAccurX, points.prevAccurY, x, y);
-        }
-        points.prevAccurX = qint16(x);
-        points.prevAccurY = qint16(y);
+        plotValue(canvas, i, x, accurY(a), a, points.prevAccurX, points.prevAccurY);
     }
 }
 
