@@ -122,6 +122,23 @@ TEST_F(SentencePage, SpeedAfterTheSecondKeyHalfASecondLater) {
     EXPECT_EQ(frame.tools[1], QStringLiteral("240"));
 }
 
+// The program's own clock, with a wall clock that steps back an hour (summer time ends)
+// between two keys: the speed is the same as without the step.
+TEST_F(SentencePage, WallClockSteppingBackMidLineLeavesTheSpeedAlone) {
+    double wall = dateTimeFromParts(2026, 10, 25, 2, 59, 59.8);
+    qint64 nanos = 0;
+    SystemClock own([&] { return wall; }, [&] { return nanos; });
+    services().clock = &own;
+    writeAppFile(QStringLiteral("sentence0.QSD"), "abc\r\n");
+    open();
+    type(QStringLiteral("a"));
+    wall -= 1.0 / 24.0;
+    wall += 0.5 / 86400.0;
+    nanos += 500'000'000;
+    type(QStringLiteral("b"));
+    EXPECT_EQ(frame.tools[1], QStringLiteral("240"));
+}
+
 TEST_F(SentencePage, AccuracyCoversTheCharactersJudgedBeforeTheKey) {
     struct Case {
         const char* model;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QThread>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -25,14 +26,27 @@ static double currentDateTime() {
                              tod.minute(), tod.second() + tod.msec() / 1000.0);
 }
 
-SystemClock::SystemClock() : startDay_(std::floor(currentDateTime())) {}
+static qint64 steadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+SystemClock::SystemClock() : SystemClock(currentDateTime, steadyNanos) {}
+
+SystemClock::SystemClock(WallSource wall, MonotonicSource monotonic)
+    : wall_(std::move(wall)), monotonic_(std::move(monotonic)) {
+    const double start = wall_();
+    startSeconds_ = (start - std::floor(start)) * 86400.0;
+    startNanos_ = monotonic_();
+}
 
 double SystemClock::now() const {
-    return currentDateTime();
+    return wall_();
 }
 
 double SystemClock::seconds() const {
-    return (currentDateTime() - startDay_) * 86400.0;
+    return startSeconds_ + double(monotonic_() - startNanos_) / 1e9;
 }
 
 double SystemRandom::next() {

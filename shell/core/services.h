@@ -2,6 +2,8 @@
 // Seams: everything a test must control reaches the program through services().
 // main() installs the real implementations; tests install fakes (tests/support).
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -80,14 +82,27 @@ struct Services {
 Services& services();
 
 // Real, widget-free implementations (the widget ones live in shell/ui).
+// The date-time follows the local wall clock, which may jump (summer time, a clock set
+// by hand or by the network). The timing seconds start at the wall clock's time of day
+// and then advance with a monotonic timer only, so an interval is never negative or an
+// hour long because the wall clock moved.
 class SystemClock final : public Clock {
   public:
+    // Local date-time as a day count.
+    using WallSource = std::function<double()>;
+    // Nanoseconds from any fixed point; never goes back.
+    using MonotonicSource = std::function<qint64()>;
+
     SystemClock();
+    SystemClock(WallSource wall, MonotonicSource monotonic);
     double now() const override;
     double seconds() const override;
 
   private:
-    double startDay_;
+    WallSource wall_;
+    MonotonicSource monotonic_;
+    double startSeconds_ = 0; // seconds since midnight of the start day, at construction
+    qint64 startNanos_ = 0;
 };
 
 class SystemRandom final : public Random {
