@@ -9,6 +9,7 @@
 #include "shell/ui/sound_player.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,9 +57,37 @@ class FirstWindowReporter : public QObject {
     bool done_ = false;
 };
 
+// --help and --version print and exit before any window or display is touched. Other
+// arguments (Qt's own, such as -platform) go on to QApplication as before.
+bool asksForHelpOrVersion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-h" || a == "-?" || a == "--help-all" || a == "--version" ||
+            a == "-v")
+            return true;
+    }
+    return false;
+}
+
+int answerCommandLine(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quill-stroke"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QS_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Quill-Stroke, a typing tutor: key drill, short sentences, long texts, "
+                       "a word game and a daily chart, in English or Korean."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app); // prints and exits for --help and --version
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (asksForHelpOrVersion(argc, argv))
+        return answerCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QStroke"));
     if (qEnvironmentVariableIsSet("QS_REPORT_FIRST_WINDOW"))
