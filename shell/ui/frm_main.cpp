@@ -633,19 +633,29 @@ void frmMain::unload() {
     unloaded_ = true;
     tmrLTime_->stop();
     QStrokeMain::PlayResSound(QStringLiteral("sndEnd"));
-    storeDayRecord();
-    // Without a signed-in user there is no user section to write to.
-    const qint16 user = QStrokeMain::UserNo;
-    if (user >= 1 && user <= 8 && pressed_ >= 0) {
-        const QString section = QStringLiteral("user") + Str(user);
-        WriteSetting(section, QStringLiteral("SelPan"), Str(pressed_));
-        if ((pressed_ == 1 || pressed_ == 2) && pages_[pressed_])
-            WriteSetting(section, QStringLiteral("SelLevel"), Str(pages_[pressed_]->mLevel()));
-    }
-    WriteSetting(QStringLiteral("CurrentUser"), QStringLiteral("Name"), QStrokeMain::UserName);
-    WriteSetting(QStringLiteral("Config"), QStringLiteral("Sound"),
-                 QStrokeMain::SoundOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
-    WriteSetting(QStringLiteral("Config"), QStringLiteral("Recur"), Str(QStrokeMain::RecurCount));
+    // Every exit value lands together or not at all: a program killed or a write failing
+    // halfway leaves the values of the previous exit, never half of each.
+    const auto writeExitValues = [this] {
+        storeDayRecord();
+        // Without a signed-in user there is no user section to write to.
+        const qint16 user = QStrokeMain::UserNo;
+        if (user >= 1 && user <= 8 && pressed_ >= 0) {
+            const QString section = QStringLiteral("user") + Str(user);
+            WriteSetting(section, QStringLiteral("SelPan"), Str(pressed_));
+            if ((pressed_ == 1 || pressed_ == 2) && pages_[pressed_])
+                WriteSetting(section, QStringLiteral("SelLevel"), Str(pages_[pressed_]->mLevel()));
+        }
+        WriteSetting(QStringLiteral("CurrentUser"), QStringLiteral("Name"), QStrokeMain::UserName);
+        WriteSetting(QStringLiteral("Config"), QStringLiteral("Sound"),
+                     QStrokeMain::SoundOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
+        WriteSetting(QStringLiteral("Config"), QStringLiteral("Recur"),
+                     Str(QStrokeMain::RecurCount));
+        return true;
+    };
+    if (SettingsStore* store = services().settings)
+        store->transaction(writeExitValues);
+    else
+        writeExitValues();
 }
 
 } // namespace qs

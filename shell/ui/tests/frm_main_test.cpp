@@ -23,6 +23,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <sqlite3.h>
 #include <utility>
 
 namespace qs::test {
@@ -669,6 +670,42 @@ TEST_P(FrmMainExitTest, StoresSoundOffWithoutPlayingTheEndSound) {
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("0"));
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelLevel")),
               QStringLiteral("<missing>"));
+}
+
+// The exit values land together: when the last of them cannot be written, none of them
+// is, and the store keeps the previous exit's values.
+TEST_P(FrmMainExitTest, AFailingExitWriteLeavesEveryExitValueAsItWas) {
+    store->write(QStringLiteral("user1"), QStringLiteral("SelPan"), QStringLiteral("2"));
+    store->write(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("1"));
+    start();
+    main->imgSelPan_Click(4);
+    main->chkSound()->setChecked(false);
+    main->txtRecur()->setText(QStringLiteral("3"));
+    main->saveDayRecord = [] {
+        WriteSetting(QStringLiteral("user1"), QStringLiteral("Speed0"), QStringLiteral("99"));
+    };
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(store->filePath().toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TRIGGER refuse_recur BEFORE UPDATE ON settings "
+                               "WHEN NEW.key = 'Recur' BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    if (GetParam())
+        main->imgSelPan_Click(7);
+    else
+        main->close();
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")),
+              QStringLiteral("<missing>"));
+    EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")),
+              QStringLiteral("<missing>"));
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Sound")),
+              QStringLiteral("<missing>"));
+    EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitPaths, FrmMainExitTest, ::testing::Values(true, false),
