@@ -418,3 +418,15 @@ void WriteSetting(const QString& section, const QString& key, const QString& val
     if (auto* store = qs::services().settings)
         store->write(section, key, value);
 }
+
+bool WriteSettingsTogether(const std::function<void()>& writes) {
+    auto* store = qs::services().settings;
+    if (!store) {
+        writes();
+        return false;
+    }
+    return store->transaction([&] {
+        writes();
+        return true;
+    });
+}

@@ -53,3 +53,6 @@ class SettingsStore {
 // The program's two store operations; they use the store installed in qs::services().
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue);
 void WriteSetting(const QString& section, const QString& key, const QString& value);
+// Runs writes, made through WriteSetting, as one transaction of the installed store: they
+// land together or not at all. Returns whether they landed.
+bool WriteSettingsTogether(const std::function<void()>& writes);

@@ -635,7 +635,7 @@ void frmMain::unload() {
     QStrokeMain::PlayResSound(QStringLiteral("sndEnd"));
     // Every exit value lands together or not at all: a program killed or a write failing
     // halfway leaves the values of the previous exit, never half of each.
-    const auto writeExitValues = [this] {
+    WriteSettingsTogether([this] {
         storeDayRecord();
         // Without a signed-in user there is no user section to write to.
         const qint16 user = QStrokeMain::UserNo;
@@ -650,12 +650,7 @@ void frmMain::unload() {
                      QStrokeMain::SoundOn ? QStringLiteral("ON") : QStringLiteral("OFF"));
         WriteSetting(QStringLiteral("Config"), QStringLiteral("Recur"),
                      Str(QStrokeMain::RecurCount));
-        return true;
-    };
-    if (SettingsStore* store = services().settings)
-        store->transaction(writeExitValues);
-    else
-        writeExitValues();
+    });
 }
 
 } // namespace qs

@@ -127,10 +127,13 @@ void frmUserInfo::addUser(int n) {
         }
     }
     const QString section = userSection(n);
-    WriteSetting(section, QStringLiteral("Name"), name);
-    WriteSetting(section, QStringLiteral("Level"), QStringLiteral("0"));
-    WriteSetting(section, QStringLiteral("Speed"), QString());
-    WriteSetting(section, QStringLiteral("Accur"), QString());
+    // A user is stored whole or not at all.
+    WriteSettingsTogether([&] {
+        WriteSetting(section, QStringLiteral("Name"), name);
+        WriteSetting(section, QStringLiteral("Level"), QStringLiteral("0"));
+        WriteSetting(section, QStringLiteral("Speed"), QString());
+        WriteSetting(section, QStringLiteral("Accur"), QString());
+    });
     setSlot(n, name);
 }
 
@@ -145,8 +148,10 @@ void frmUserInfo::deleteUser(int n) {
         return;
     // Only the name and its companions are emptied: the slot's day history stays.
     const QString section = userSection(n);
-    for (const char* key : {"Name", "Level", "Speed", "Accur"})
-        WriteSetting(section, QString::fromLatin1(key), QString());
+    WriteSettingsTogether([&] {
+        for (const char* key : {"Name", "Level", "Speed", "Accur"})
+            WriteSetting(section, QString::fromLatin1(key), QString());
+    });
     setSlot(n, QString());
 }
 

@@ -4,6 +4,7 @@
 #include "shell/core/qstrokemain.h"
 
 #include <QFile>
+#include <sqlite3.h>
 
 namespace qs::test {
 
@@ -40,6 +41,20 @@ QByteArray ServicesFixture::readAppFile(const QString& name) const {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void ServicesFixture::refuseStoreWrites(const QString& key) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store->filePath().toUtf8().constData(), &db), SQLITE_OK);
+    for (const char* when : {"INSERT", "UPDATE"}) {
+        const QByteArray sql = QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON settings "
+                                              "WHEN NEW.key = '%1' BEGIN SELECT "
+                                              "RAISE(ABORT, 'refused'); END;")
+                                   .arg(key, QString::fromLatin1(when))
+                                   .toUtf8();
+        EXPECT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    sqlite3_close(db);
 }
 
 } // namespace qs::test

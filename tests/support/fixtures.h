@@ -22,6 +22,9 @@ class ServicesFixture : public ::testing::Test {
     // Writes raw bytes to a file in the program folder.
     void writeAppFile(const QString& name, const QByteArray& bytes) const;
     QByteArray readAppFile(const QString& name) const;
+    // From now on the store refuses every write of key (any section), as a full disk or
+    // a failing file would; a transaction holding such a write rolls back.
+    void refuseStoreWrites(const QString& key) const;
 
     QTemporaryDir appDir;   // AppPath points here
     QTemporaryDir storeDir; // the settings store lives here

@@ -23,7 +23,6 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
-#include <sqlite3.h>
 #include <utility>
 
 namespace qs::test {
@@ -684,16 +683,7 @@ TEST_P(FrmMainExitTest, AFailingExitWriteLeavesEveryExitValueAsItWas) {
     main->saveDayRecord = [] {
         WriteSetting(QStringLiteral("user1"), QStringLiteral("Speed0"), QStringLiteral("99"));
     };
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(store->filePath().toUtf8().constData(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db,
-                               "CREATE TRIGGER refuse_recur BEFORE UPDATE ON settings "
-                               "WHEN NEW.key = 'Recur' BEGIN SELECT RAISE(ABORT, 'refused'); END;",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    refuseStoreWrites(QStringLiteral("Recur"));
     if (GetParam())
         main->imgSelPan_Click(7);
     else

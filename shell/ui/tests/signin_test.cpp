@@ -465,6 +465,23 @@ TEST_F(SignInTest, CancelledDeleteChangesNothing) {
     EXPECT_TRUE(d.isVisible());
 }
 
+// Adding and deleting a user write several keys; a refused last write leaves none of them.
+TEST_F(SignInTest, AddAndDeleteStoreTheWholeUserOrNothing) {
+    putUser(2, QStringLiteral("Kim"));
+    WriteSetting(QStringLiteral("user2"), QStringLiteral("Accur"), QStringLiteral("90"));
+    refuseStoreWrites(QStringLiteral("Accur"));
+    frmUserInfo d;
+    d.show();
+    dialogs.inputAnswers = {QStringLiteral("Park")};
+    QTest::mouseClick(d.cmdUser(3), Qt::LeftButton); // free slot: add
+    for (const char* key : {"Name", "Level", "Speed", "Accur"})
+        EXPECT_EQ(stored(3, key), kMissing) << key;
+    QTest::mouseClick(d.cmdDelUser, Qt::LeftButton);
+    QTest::mouseClick(d.cmdUser(2), Qt::LeftButton); // confirmed with OK
+    EXPECT_EQ(stored(2, "Name"), "Kim");
+    EXPECT_EQ(stored(2, "Accur"), "90");
+}
+
 TEST_F(SignInTest, DeletingAFreeSlotAsksWithAnEmptyName) {
     frmUserInfo d;
     d.show();
