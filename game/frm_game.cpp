@@ -72,28 +72,58 @@ BattleArea::BattleArea(const GameRules& game, QWidget* parent)
     setObjectName(QStringLiteral("picBattleArea"));
     setToolTip(QStringLiteral("Display window"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    for (int i = 0; i < 2; ++i)
-        ascent_[i] = QFontMetricsF(font_[i]).ascent();
 }
 
 QFont BattleArea::invaderFont(bool bold) {
     return arial(12, bold);
 }
 
+void BattleArea::resizeEvent(QResizeEvent* e) {
+    ground_ = QPixmap();
+    QWidget::resizeEvent(e);
+}
+
+const QPixmap& BattleArea::ground() {
+    const qreal ratio = devicePixelRatioF();
+    if (ground_.isNull() || ground_.devicePixelRatio() != ratio) {
+        ground_ = QPixmap(size() * ratio);
+        ground_.setDevicePixelRatio(ratio);
+        QPainter p(&ground_);
+        QLinearGradient sky(0, 0, 0, height());
+        sky.setColorAt(0, kSkyTop);
+        sky.setColorAt(1, kSkyBottom);
+        p.fillRect(rect(), sky);
+        p.setPen(kBorder);
+        p.drawRect(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+    }
+    return ground_;
+}
+
+const QStaticText& BattleArea::caption(int slot, const QString& text, int bold) {
+    Caption& c = captions_[size_t(slot)];
+    if (c.text != text) {
+        c.text = text;
+        for (QStaticText& t : c.laidOut)
+            t = QStaticText();
+    }
+    QStaticText& t = c.laidOut[bold];
+    if (t.text().isEmpty() && !text.isEmpty()) {
+        t.setText(text);
+        t.setTextFormat(Qt::PlainText);
+        t.setPerformanceHint(QStaticText::AggressiveCaching);
+        t.prepare(QTransform(), font_[bold]);
+    }
+    return t;
+}
+
 void BattleArea::paintEvent(QPaintEvent*) {
     ++paints_;
     QPainter p(this);
-    QLinearGradient sky(0, 0, 0, height());
-    sky.setColorAt(0, kSkyTop);
-    sky.setColorAt(1, kSkyBottom);
-    p.fillRect(rect(), sky);
-    p.setPen(kBorder);
-    p.drawRect(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+    p.drawPixmap(0, 0, ground());
 
-    // Invaders live inside the border, in twips.
+    // Invaders live inside the border, at their Top and Left in twips.
     p.setClipRect(rect().adjusted(1, 1, -1, -1));
     p.translate(1, 1);
-    p.setRenderHint(QPainter::TextAntialiasing);
     int current = -1;
     for (int s = 1; s <= kInvaderSlots; ++s) {
         const Invader& inv = game_.invaders[size_t(s)];
@@ -105,9 +135,8 @@ void BattleArea::paintEvent(QPaintEvent*) {
             current = f;
         }
         p.setPen(QColor(inv.colour.red, inv.colour.green, inv.colour.blue));
-        p.drawText(
-            QPointF(inv.Left / qreal(kTwipsPerPixel), inv.Top / qreal(kTwipsPerPixel) + ascent_[f]),
-            inv.caption);
+        p.drawStaticText(QPointF(inv.Left / qreal(kTwipsPerPixel), inv.Top / qreal(kTwipsPerPixel)),
+                         caption(s, inv.caption, f));
     }
 }
 

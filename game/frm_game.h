@@ -10,6 +10,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPixmap>
+#include <QStaticText>
+#include <array>
 
 class QLabel;
 class QListWidget;
@@ -36,11 +39,23 @@ class BattleArea final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // The ground and border, drawn once per size and pixel ratio.
+    const QPixmap& ground();
+    // Laid-out captions of each slot, normal and bold: a caption is shaped once, not at
+    // every tick.
+    struct Caption {
+        QString text;
+        QStaticText laidOut[2];
+    };
+    const QStaticText& caption(int slot, const QString& text, int bold);
+
     const GameRules& game_;
     QFont font_[2];
-    qreal ascent_[2];
+    QPixmap ground_;
+    std::array<Caption, kInvaderSlots + 1> captions_;
     int paints_ = 0;
 };
 
