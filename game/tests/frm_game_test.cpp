@@ -182,6 +182,31 @@ TEST_F(GamePage, StartDuringAGameResetsOnlyTheScore) {
     EXPECT_TRUE(page->tmZergQeen()->isActive());
 }
 
+TEST_F(GamePage, ADoubleClickOnALevelChoosesItAndStartsAFreshScore) {
+    open();
+    choose(3);
+    game().AddScore(200);
+    QListWidget* list = page->levelList();
+    const QPoint at = list->visualItemRect(list->item(rowOfLevel(5))).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(game().mScore, 200); // the click before it is a level choice
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(game().mLevel, 5);
+    EXPECT_EQ(game().mScore, 0);
+    EXPECT_TRUE(page->tmZergQeen()->isActive());
+}
+
+TEST_F(GamePage, StartAndLeavingSwitchTheInputToAlphanumeric) {
+    open();
+    box()->setHangulMode(true);
+    clickStart();
+    EXPECT_FALSE(box()->hangulMode());
+    box()->setHangulMode(true); // the player types Korean words
+    game().SwitchTimer(false);
+    page->Deactivate();
+    EXPECT_FALSE(box()->hangulMode());
+}
+
 TEST_F(GamePage, ChoosingSevenDuringAGameAtThreeKeepsTheScoreAndSpeedsUpAtOnce) {
     open();
     choose(3);
