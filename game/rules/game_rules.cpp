@@ -358,11 +358,14 @@ void GameRules::PlaceInvader(int slot, const QString& caption, qint16 top, qint1
     inv.Left = left;
     inv.bold = false;
     mInvader[size_t(slot)] = info;
-    // The colour of the first draw that gives this kind.
+    // A special kind's own colour; Normal ones in the darkest blue.
     inv.colour = kindRow(51).colour;
-    for (int b = 1; b <= 9; ++b)
-        if (kindRow(b).info.Kind == info.Kind && info.Kind != Normal)
+    for (int b = 1; b <= 9 && info.Kind != Normal; ++b) {
+        if (kindRow(b).info.Kind == info.Kind) {
             inv.colour = kindRow(b).colour;
+            break;
+        }
+    }
 }
 
 void GameRules::RemoveInvader(int slot) {

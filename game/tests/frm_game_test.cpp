@@ -267,6 +267,12 @@ TEST_F(GamePage, GameOverShowsTheBoxAndTheBoardAndStoresTheScore) {
     EXPECT_EQ(page->lblScore()->text(), QStringLiteral("0"));
     EXPECT_EQ(page->lblLife()->text(), QStringLiteral("10"));
     EXPECT_EQ(game().invadersOnScreen(), 0);
+
+    // Score now sets invaders falling, but the box stays disabled until Start or a level.
+    dialogs.onNext<frmGameScore>([](frmGameScore& d) { d.close(); });
+    QTest::mouseClick(page->Command1(), Qt::LeftButton);
+    EXPECT_TRUE(page->tmZergQeen()->isActive());
+    EXPECT_FALSE(box()->isEnabled());
 }
 
 TEST_F(GamePage, LeavingWhilePlayingEndsTheGameAndLeavingIdleShowsNothing) {
