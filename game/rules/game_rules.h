@@ -136,9 +136,9 @@ class GameHost {
     // The rules chose the level (level-up): the level list shows it; enable and focus
     // txtFire.
     virtual void levelChosen(int /*level*/) {}
-    // Game over: the timer is off and gLife is below 0. Empty and disable txtFire, play
-    // the sound, show the "Game Over." box and the score board. The rules reset the
-    // game when it returns.
+    // Game over: the timer is off, gLife is below 0 and "sndGameDie" has been played.
+    // Empty and disable txtFire, show the "Game Over." box and the score board. The
+    // rules reset the game when it returns; ticks and shots meanwhile are ignored.
     virtual void gameOver() {}
 };
 
