@@ -2,6 +2,8 @@
 // signed in through the real start picture and user dialog, practising on copies of the
 // shipped practice files. Only the clock, the random draw, the sounds, the pause and the
 // way modal windows are run are faked; every click and key goes through QTest.
+#include "game/frm_game.h"
+#include "game/frm_game_score.h"
 #include "practice/paragraph/frm_para_select.h"
 #include "practice/paragraph/frm_paragraph.h"
 #include "practice/sentence/frm_sentence.h"
@@ -30,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -409,6 +412,50 @@ TEST_F(ProgramTest, WithRetryZeroTheLevelsRunOutOnceAndNoMovesOnToLongTexts) {
     EXPECT_NE(shown<frmParagraph>(3), nullptr);
     ASSERT_NE(main->page(2), nullptr);
     EXPECT_FALSE(main->page(2)->isVisible());
+    expectAllScriptedWindowsRan();
+}
+
+TEST_F(ProgramTest, AGameLeftForAnotherModeEndsAndItsBoardIsThereAfterARestart) {
+    addUser(1, QStringLiteral("Ann"));
+    startWithEnter();
+    clickMode(4);
+    auto* game = shown<frmGame>(4);
+    ASSERT_NE(game, nullptr);
+    QTest::mouseClick(game->cmdStart(), Qt::LeftButton);
+    EXPECT_TRUE(game->tmZergQeen()->isActive());
+    random.values = {0.0, 0.5, 0.5}; // the first word, "cat", a Normal invader
+    game->tmZergQeen_Timer();
+    ASSERT_EQ(game->rules().invaders[1].caption, QStringLiteral("cat"));
+    QTest::keyClicks(typingTarget(), QStringLiteral("cat "));
+    EXPECT_EQ(game->lblScore()->text(), QStringLiteral("30"));
+
+    // Another mode while playing: the game ends and its score enters the board.
+    onNext<frmGameScore>([](frmGameScore& board) {
+        EXPECT_EQ(board.label(2, 1)->text(), QStringLiteral("Ann"));
+        EXPECT_EQ(board.label(3, 1)->text(), QStringLiteral("30"));
+        QTest::keyClick(&board, Qt::Key_Escape);
+    });
+    clickMode(0);
+    expectAllScriptedWindowsRan();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("End game current being progress."));
+    EXPECT_EQ(dialogs.messages[1].text, QStringLiteral("Game Over.\r\n\r\nScore : 30"));
+    EXPECT_FALSE(game->tmZergQeen()->isActive());
+    shown<frmReady>(0);
+    clickMode(7);
+
+    // The next run finds the board in the store.
+    startWithEnter();
+    clickMode(4);
+    game = shown<frmGame>(4);
+    ASSERT_NE(game, nullptr);
+    onNext<frmGameScore>([](frmGameScore& board) {
+        EXPECT_EQ(board.label(2, 1)->text(), QStringLiteral("Ann"));
+        EXPECT_EQ(board.label(3, 1)->text(), QStringLiteral("30"));
+        EXPECT_EQ(board.label(2, 2)->text(), QString());
+        board.close();
+    });
+    QTest::mouseClick(game->Command1(), Qt::LeftButton);
     expectAllScriptedWindowsRan();
 }
 
