@@ -6,17 +6,14 @@
 namespace qs {
 
 QString swapHintText(SwappedInput swap) {
+    // Two lines at most: the help line shows no more at the window's normal size.
     switch (swap) {
     case SwappedInput::LatinForHangul:
-        return QStringLiteral("Input is in English mode: press the Hangul key or Shift+Space "
-                              "to type Hangul.\n"
-                              "영문 입력 상태입니다. 한/영 키나 Shift+Space로 한글 입력으로 "
-                              "바꾸세요.");
+        return QStringLiteral("English input is on: press the Hangul key or Shift+Space for "
+                              "Hangul.\n영문 입력 상태입니다. 한/영 키나 Shift+Space로 바꾸세요.");
     case SwappedInput::HangulForLatin:
-        return QStringLiteral("Input is in Hangul mode: press the Hangul key or Shift+Space "
-                              "to type English.\n"
-                              "한글 입력 상태입니다. 한/영 키나 Shift+Space로 영문 입력으로 "
-                              "바꾸세요.");
+        return QStringLiteral("Hangul input is on: press the Hangul key or Shift+Space for "
+                              "English.\n한글 입력 상태입니다. 한/영 키나 Shift+Space로 바꾸세요.");
     case SwappedInput::None:
         break;
     }
