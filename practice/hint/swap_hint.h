@@ -6,13 +6,12 @@
 // switched, or when the page says so; the help line then shows the page's own sentence
 // again. It changes no judgement, mark or count, plays no sound and takes no focus.
 #include "practice/hint/swapped_input.h"
+#include "shell/input/hangul_edit.h"
 
 #include <QPointer>
 #include <QString>
 
 namespace qs {
-
-class HangulLineEdit;
 
 // The help line's text for a swap (empty for SwappedInput::None).
 QString swapHintText(SwappedInput swap);
