@@ -8,13 +8,16 @@
 // labels are set from counters, and a block of lines is broken from where the last one
 // ended.
 #include "content/practice_files.h"
+#include "practice/hint/swapped_input.h"
 #include "practice/paragraph/fixed_pitch_row.h"
 #include "practice/paragraph/frm_para_select.h"
 #include "practice/paragraph/frm_paragraph.h"
 #include "shell/core/mainframe.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
+#include "shell/input/hangul_composer.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/input/two_set_keys.h"
 
 #include <QApplication>
 #include <QFile>
@@ -222,6 +225,52 @@ BENCHMARK(BM_BareBoxAtColumn)
     ->ArgNames({"chars", "painted"})
     ->ArgsProduct({{0, 30, 58}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// The swapped input mode rule alone, as the text pages run it after every change of a
+// box: the last key of a line of `line` characters, the whole line typed. Its cost must
+// not grow with the line: a right last character ends it at once, and of a wrong
+// stretch only the first few characters are composed or taken apart.
+//   kind 0: the model typed right (the usual case)
+//   kind 1: a Hangul model typed in English mode (dkssud... for 안녕...)
+//   kind 2: a Latin model typed in Hangul mode (ㅗ디ㅣㅐ... for hello...)
+void BM_SwapRule(benchmark::State& state) {
+    const int kind = int(state.range(0));
+    const int line = int(state.range(1));
+    // No blanks: a blank typed in either mode may stand where the model has one.
+    const QString source = kind == 1 ? QStringLiteral("안녕하세요한글타자연습입니다")
+                                     : QStringLiteral("helloworldquickbrownfoxjumps");
+    QString model;
+    for (int i = 0; model.size() < line; ++i)
+        model += source.at(i % source.size());
+    QString typed = model; // what the typist's keys put into the box
+    if (kind == 1) {
+        typed.clear();
+        for (QChar c : model)
+            twoset::appendKeys(c, typed);
+        typed.truncate(line); // typing goes no further than the line
+    } else if (kind == 2) {
+        HangulComposer composer;
+        typed.clear();
+        for (QChar c : model)
+            typed += composer.process(char(c.unicode())).commit;
+        typed += composer.flush();
+    }
+    const SwappedInput want = kind == 0   ? SwappedInput::None
+                              : kind == 1 ? SwappedInput::LatinForHangul
+                                          : SwappedInput::HangulForLatin;
+    if (detectSwappedInput(model, typed) != want) {
+        state.SkipWithError("the rule did not answer as it should");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(detectSwappedInput(model, typed));
+    state.SetItemsProcessed(state.iterations());
+    state.counters["typed"] = double(typed.size());
+}
+BENCHMARK(BM_SwapRule)
+    ->ArgNames({"kind", "line"})
+    ->ArgsProduct({{0, 1, 2}, {12, 61}})
+    ->Unit(benchmark::kNanosecond);
 
 } // namespace
 

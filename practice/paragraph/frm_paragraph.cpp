@@ -92,7 +92,8 @@ QString fatalReadMessage(const QString& title, const content::TextResult& r) {
 
 } // namespace
 
-frmParagraph::frmParagraph(QWidget* parent) : Page(QStringLiteral("BackParagraph"), parent) {
+frmParagraph::frmParagraph(QWidget* parent)
+    : Page(QStringLiteral("BackParagraph"), parent), hint_(kHelp) {
     setObjectName(QStringLiteral("frmParagraph"));
     const QFont font = paragraphTextFont();
 
@@ -146,6 +147,11 @@ frmParagraph::frmParagraph(QWidget* parent) : Page(QStringLiteral("BackParagraph
         box->setKeyDownHandler([this, i](VKey& key) { txtInput_KeyDown(i, key); });
         box->afterKey = [this] { afterKey(); };
         connect(box, &QLineEdit::textChanged, this, [this, i] { txtInput_Change(i); });
+        connect(box, &HangulLineEdit::hangulModeChanged, this, [this, i] {
+            ParagraphInput* b = txtInput_[size_t(i)];
+            if (isVisible() && b->isEnabled()) // the line being typed
+                hint_.update(b, lblView_[size_t(i)]->text());
+        });
         txtInput_[size_t(i)] = box;
     }
     for (int i = 1; i < kLines; ++i)
@@ -188,6 +194,7 @@ void frmParagraph::FormActivate() {
 
 void frmParagraph::Deactivate() {
     ++showingNo_;
+    hint_.hide(false); // the next page writes its own help
     QStrokeMain::TimingReset = true;
     QStrokeMain::StrokeCount = 0;
     clearRows();
@@ -418,8 +425,12 @@ void frmParagraph::txtInput_Change(int i) {
     for (int k = 0; k < outcome.wrong; ++k)
         QStrokeMain::PlayResSound(QStringLiteral("sndWKey"));
     meter_.tally().add(outcome);
-    if (outcome.finished)
+    if (outcome.finished) {
+        hint_.hide();
         LineDone(i);
+    } else {
+        hint_.update(txtInput_[size_t(i)], lblView_[size_t(i)]->text());
+    }
 }
 
 } // namespace qs

@@ -8,6 +8,7 @@
 // Everything happens in the boxes' key-down and change handlers and in the page's
 // public operations, on the user-interface thread. Finishing the last line runs the end
 // of the text (its message boxes included) from within the change handler of that line.
+#include "practice/hint/swap_hint.h"
 #include "practice/typing/judge.h"
 #include "practice/typing/typing_meter.h"
 #include "shell/ui/page.h"
@@ -98,6 +99,7 @@ class frmParagraph final : public Page {
     // runs and a long session may judge more than 32767 characters.
     TypingMeter meter_{Tally::Width::Wide};
     LineJudgeState judge_{}; // mPrevLen, mPending
+    SwapHint hint_;          // the input mode seems swapped; judges nothing
     QString mTextFile;       // AppPath + "/" + title + ".QSL"
     QString mTitle;
     QString mText;

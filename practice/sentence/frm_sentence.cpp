@@ -59,7 +59,7 @@ std::optional<QStringList> readLevel(const QString& path, int maxLines) {
 
 frmSentence::frmSentence(QWidget* parent, LevelReader reader)
     : Page(QStringLiteral("BackSentence"), parent),
-      reader_(reader ? std::move(reader) : LevelReader(readLevel)) {
+      reader_(reader ? std::move(reader) : LevelReader(readLevel)), hint_(kHelp) {
     setObjectName(QStringLiteral("frmSentence"));
 
     lblCheck_ = makeRow(this, "lblCheck", twRect(315, 555, 7290, 240), QColor(255, 0, 0));
@@ -103,6 +103,10 @@ frmSentence::frmSentence(QWidget* parent, LevelReader reader)
 
     txtInput_->setKeyDownHandler([this](VKey& key) { txtInput_KeyDown(key); });
     connect(txtInput_, &QLineEdit::textChanged, this, [this] { txtInput_Change(); });
+    connect(txtInput_, &HangulLineEdit::hangulModeChanged, this, [this] {
+        if (isVisible())
+            hint_.update(txtInput_, lblExm_->text());
+    });
     // A changed selection (mouse, keyboard, the shell or the page itself) and a click or
     // double-click on the selected row all run the list's click handler.
     connect(lstLevel_, &QListWidget::currentRowChanged, this, [this] { lstLevel_Click(); });
@@ -132,6 +136,7 @@ void frmSentence::FormActivate() {
 
 void frmSentence::Deactivate() {
     ++showingNo_;
+    hint_.hide(false); // the next page writes its own help
     QStrokeMain::TimingReset = true;
     mSentenceNo_ = 0;
     lblExm_->clear();
@@ -291,8 +296,12 @@ void frmSentence::txtInput_Change() {
     for (int i = 0; i < outcome.wrong; ++i)
         QStrokeMain::PlayResSound(QStringLiteral("sndWKey"));
     meter_.tally().add(outcome);
-    if (outcome.finished)
+    if (outcome.finished) {
+        hint_.hide();
         SentenceDone();
+    } else {
+        hint_.update(txtInput_, lblExm_->text());
+    }
 }
 
 } // namespace qs

@@ -4,6 +4,7 @@
 // or "x" in the row above the model. After RecurCount x 5 sentences the level ends and
 // the next one starts; after the last level the user may go on with golden sayings or
 // move to the long-text page.
+#include "practice/hint/swap_hint.h"
 #include "practice/typing/typing_meter.h"
 #include "shell/ui/page.h"
 
@@ -89,6 +90,7 @@ class frmSentence final : public Page {
 
     LevelReader reader_;
     TypingMeter meter_{Tally::Width::Narrow};
+    SwapHint hint_; // the input mode seems swapped; judges nothing
     int mPrevLen_ = 0;
     qint16 mLevel_ = -1;
     QString mLevelFile_;

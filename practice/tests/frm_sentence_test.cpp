@@ -1,5 +1,6 @@
 // The short-sentence page driven through real key events on the offscreen platform,
 // with the clock, the random generator, the dialogs and the main frame faked.
+#include "practice/hint/swap_hint.h"
 #include "practice/sentence/frm_sentence.h"
 #include "practice/typing/sentence_rules.h"
 #include "shell/core/qstrokemain.h"
@@ -534,6 +535,132 @@ TEST_F(SentencePage, HangulModelIsJudgedPerSyllable) {
     txtInput()->insert(QStringLiteral("다"));
     EXPECT_EQ(marks(), QStringLiteral("ox"));
     EXPECT_EQ(sound.played, QStringList{QStringLiteral("sndWKey")});
+}
+
+TEST_F(SentencePage, KoreanModelTypedInEnglishModeBringsTheSwapHintAndSwitchingClearsIt) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "\xBE\xC8\xB3\xE7\xC7\xCF\xBC\xBC\xBF\xE4\r\n");
+    open();
+    page->FormActivate();
+    ASSERT_EQ(model(), QStringLiteral("안녕하세요"));
+    ASSERT_FALSE(txtInput()->hangulMode());
+    const QString hint = swapHintText(SwappedInput::LatinForHangul);
+
+    type(QStringLiteral("d")); // one wrong character: no hint yet
+    EXPECT_EQ(frame.helper, kHelp);
+    EXPECT_FALSE(txtInput()->modeEmphasised());
+    type(QStringLiteral("k")); // dk is the start of 안
+    EXPECT_EQ(frame.helper, hint);
+    EXPECT_TRUE(hint.contains(QStringLiteral("Shift+Space")));
+    EXPECT_TRUE(txtInput()->modeEmphasised());
+    type(QStringLiteral("s"));
+    EXPECT_EQ(frame.helper, hint);
+
+    // The marks and counts are those of any three wrong keys.
+    EXPECT_EQ(marks(), QStringLiteral("xxx"));
+    EXPECT_EQ(page->rightCount(), 0);
+    EXPECT_EQ(page->wrongCount(), 3);
+    EXPECT_EQ(sound.played, QStringList(3, QStringLiteral("sndWKey")));
+    EXPECT_EQ(QStrokeMain::StrokeCount, 3);
+
+    QTest::keyClick(txtInput(), Qt::Key_Space, Qt::ShiftModifier); // to Hangul
+    ASSERT_TRUE(txtInput()->hangulMode());
+    EXPECT_EQ(frame.helper, kHelp);
+    EXPECT_FALSE(txtInput()->modeEmphasised());
+    EXPECT_EQ(txtInput()->text(), QStringLiteral("dks")); // the switch typed nothing
+    EXPECT_EQ(marks(), QStringLiteral("xxx"));
+
+    // Taking the wrong letters back in Hangul mode does not bring the hint back, and the
+    // model typed in the right mode is judged as always.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(txtInput(), Qt::Key_Backspace);
+    type(QStringLiteral("dkssud"));
+    EXPECT_EQ(frame.helper, kHelp);
+    EXPECT_EQ(txtInput()->text(), QStringLiteral("안"));
+    EXPECT_EQ(marks(), QStringLiteral("o"));
+    EXPECT_EQ(page->rightCount(), 1);
+    EXPECT_EQ(page->wrongCount(), 3);
+    EXPECT_EQ(sound.played.size(), 3);
+
+    // In English mode again, the next syllable typed as letters shows it again, and the
+    // next right character takes it away.
+    QTest::keyClick(txtInput(), Qt::Key_Space, Qt::ShiftModifier); // commits 녕, to English
+    ASSERT_FALSE(txtInput()->hangulMode());
+    type(QStringLiteral("gk"));
+    EXPECT_EQ(frame.helper, hint);
+    EXPECT_TRUE(txtInput()->modeEmphasised());
+    txtInput()->insert(QStringLiteral("요")); // the model's fifth character, in its place
+    EXPECT_EQ(marks(), QStringLiteral("ooxxo"));
+    EXPECT_EQ(frame.helper, kHelp);
+    EXPECT_FALSE(txtInput()->modeEmphasised());
+}
+
+TEST_F(SentencePage, TheSwapHintChangesNoMarkCountOrFigure) {
+    // The same keys against a Korean model (the hint speaks) and against a model of the
+    // same length without Hangul (it cannot): every mark, count, sound and figure agrees.
+    struct Seen {
+        QString marks;
+        qint64 right, wrong;
+        qint32 strokes;
+        qsizetype sounds;
+        QString speed, accuracy;
+        bool operator==(const Seen&) const = default;
+    };
+    auto run = [&](const QByteArray& line, bool& hinted) {
+        writeAppFile(QStringLiteral("sentence0.QSD"), line + "\r\n");
+        sound.played.clear();
+        for (QString& t : frame.tools)
+            t.clear();
+        open();
+        page->FormActivate();
+        std::vector<Seen> seen;
+        hinted = false;
+        for (const QString& k :
+             {QStringLiteral("d"), QStringLiteral("k"), QStringLiteral("s"), QStringLiteral(" ")}) {
+            clock.advance(0.25);
+            if (k == QStringLiteral(" "))
+                QTest::keyClick(txtInput(), Qt::Key_Space, Qt::ShiftModifier);
+            else
+                type(k);
+            hinted = hinted || frame.helper != kHelp;
+            seen.push_back({marks(), page->rightCount(), page->wrongCount(),
+                            QStrokeMain::StrokeCount, sound.played.size(), frame.tools[1],
+                            frame.tools[2]});
+        }
+        page.reset();
+        return seen;
+    };
+    bool hinted = false;
+    const std::vector<Seen> korean = run("\xBE\xC8\xB3\xE7\xC7\xCF\xBC\xBC\xBF\xE4", hinted);
+    EXPECT_TRUE(hinted);
+    const std::vector<Seen> plain = run("#####", hinted);
+    EXPECT_FALSE(hinted);
+    ASSERT_EQ(korean.size(), plain.size());
+    for (size_t i = 0; i < korean.size(); ++i)
+        EXPECT_TRUE(korean[i] == plain[i])
+            << "after key " << i << ": " << korean[i].marks.toStdString() << " / "
+            << plain[i].marks.toStdString();
+    EXPECT_EQ(korean.back().marks, QStringLiteral("xxx"));
+}
+
+TEST_F(SentencePage, EnglishModelTypedInHangulModeBringsTheSwapHint) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "hello world\r\n");
+    open();
+    page->FormActivate();
+    txtInput()->setHangulMode(true);
+    type(QStringLiteral("hel")); // ㅗ committed, 디 being composed
+    EXPECT_EQ(frame.helper, kHelp);
+    type(QStringLiteral("l")); // ㅗ디 committed
+    EXPECT_EQ(txtInput()->text(), QStringLiteral("ㅗ디"));
+    EXPECT_EQ(frame.helper, swapHintText(SwappedInput::HangulForLatin));
+    EXPECT_TRUE(txtInput()->modeEmphasised());
+    EXPECT_EQ(marks(), QStringLiteral("xx"));
+    EXPECT_EQ(page->wrongCount(), 2);
+
+    // Leaving the page takes the emphasis back and leaves the help line to the next page.
+    frame.helper = QStringLiteral("next page");
+    page->Deactivate();
+    EXPECT_FALSE(txtInput()->modeEmphasised());
+    EXPECT_EQ(frame.helper, QStringLiteral("next page"));
 }
 
 TEST_F(SentencePage, NoSoundWhenSoundIsOff) {

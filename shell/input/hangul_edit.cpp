@@ -39,9 +39,12 @@ const QString& badgeToolTip() {
     return text;
 }
 
-void paintBadge(QPainter& p, const QRect& r, bool hangul, const QWidget& w) {
+// emphasised: amber ground and a heavy border, to draw the eye when the mode seems wrong.
+void paintBadge(QPainter& p, const QRect& r, bool hangul, const QWidget& w,
+                bool emphasised = false) {
     QColor fill, border, ink;
     QString text;
+    int pen = 1;
     if (hangul) {
         text = QStringLiteral("한");
         fill = QColor(0x2f, 0x6f, 0xd0);
@@ -53,6 +56,14 @@ void paintBadge(QPainter& p, const QRect& r, bool hangul, const QWidget& w) {
         border = w.palette().color(QPalette::Mid);
         ink = w.palette().color(QPalette::PlaceholderText);
     }
+    if (emphasised) {
+        border = QColor(0xd0, 0x40, 0x00);
+        pen = 2;
+        if (!hangul) {
+            fill = QColor(0xff, 0xc8, 0x40);
+            ink = Qt::black;
+        }
+    }
     if (!w.isEnabled()) {
         fill.setAlphaF(fill.alphaF() * 0.4f);
         border.setAlphaF(0.4f);
@@ -60,10 +71,11 @@ void paintBadge(QPainter& p, const QRect& r, bool hangul, const QWidget& w) {
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(border, 1));
+    p.setPen(QPen(border, pen));
     p.setBrush(fill);
     const qreal radius = r.height() / 4.0;
-    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const qreal inset = pen / 2.0;
+    p.drawRoundedRect(QRectF(r).adjusted(inset, inset, -inset, -inset), radius, radius);
     QFont f = w.font();
     f.setPixelSize(qMax(6, int(r.height() * 0.7)));
     p.setFont(f);
@@ -186,6 +198,18 @@ bool HangulLineEdit::modeIndicatorVisible() const {
     return indicator_;
 }
 
+void HangulLineEdit::setModeEmphasised(bool on) {
+    if (emphasised_ == on)
+        return;
+    emphasised_ = on;
+    update();
+    emit modeEmphasisChanged(on);
+}
+
+bool HangulLineEdit::modeEmphasised() const {
+    return emphasised_;
+}
+
 QVariant HangulLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     if (query == Qt::ImEnabled)
         return false;
@@ -296,7 +320,7 @@ void HangulLineEdit::paintEvent(QPaintEvent* e) {
     if (r.height() < 8 || r.left() < width() / 2)
         return; // a box too small for the badge goes without
     QPainter p(this);
-    paintBadge(p, r, hangulMode(), *this);
+    paintBadge(p, r, hangulMode(), *this, emphasised_);
 }
 
 void HangulLineEdit::changeEvent(QEvent* e) {
@@ -313,6 +337,7 @@ HangulModeBadge::HangulModeBadge(HangulLineEdit* box, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
     connect(box_, &HangulLineEdit::hangulModeChanged, this, qOverload<>(&QWidget::update));
+    connect(box_, &HangulLineEdit::modeEmphasisChanged, this, qOverload<>(&QWidget::update));
     box_->installEventFilter(this); // its enabled state
     resize(sizeHint());
 }
@@ -338,7 +363,7 @@ bool HangulModeBadge::eventFilter(QObject* watched, QEvent* e) {
 
 void HangulModeBadge::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintBadge(p, rect(), box_->hangulMode(), *box_);
+    paintBadge(p, rect(), box_->hangulMode(), *box_, box_->modeEmphasised());
 }
 
 void HangulModeBadge::mousePressEvent(QMouseEvent* e) {

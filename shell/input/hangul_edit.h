@@ -68,10 +68,16 @@ class HangulLineEdit : public QLineEdit {
     void setModeIndicatorVisible(bool visible);
     bool modeIndicatorVisible() const;
 
+    // Draws the mode badge (in the box or beside it) emphasised, to draw the eye to the
+    // mode; the mode itself is not changed. Off by default.
+    void setModeEmphasised(bool on);
+    bool modeEmphasised() const;
+
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   signals:
     void hangulModeChanged(bool on);
+    void modeEmphasisChanged(bool on);
 
   protected:
     bool event(QEvent* e) override;
@@ -93,6 +99,7 @@ class HangulLineEdit : public QLineEdit {
 
     std::unique_ptr<HangulInput> input_; // what both boxes share of typing
     bool indicator_ = true;
+    bool emphasised_ = false;
 };
 
 // The mode badge of a HangulLineEdit shown beside the box instead of in it, for a box that

@@ -4,6 +4,7 @@
 #include "practice/paragraph/frm_paragraph.h"
 
 #include "content/practice_files.h"
+#include "practice/hint/swap_hint.h"
 #include "practice/paragraph/fixed_pitch_row.h"
 #include "practice/paragraph/frm_para_select.h"
 #include "shell/core/qstrokemain.h"
@@ -658,6 +659,49 @@ TEST_F(ParagraphPage, CountsGoPast32767AndTheAccuracyStillShows) {
     QTest::keyClick(box(4), Qt::Key_Backspace);
     EXPECT_EQ(frame.tools[2], QStringLiteral("99%"));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(ParagraphPage, TheSwapHintComesOnTheLineBeingTypedAndGoesWithTheSwitch) {
+    writeText(QStringLiteral("S"), {QStringLiteral("hello"), QStringLiteral("안녕하세요")});
+    open(QStringLiteral("S"));
+    const QString help = QStringLiteral("Input a complete sentence.");
+    ASSERT_EQ(frame.helper, help);
+
+    // An English line typed in Hangul mode: ㅗ and 디 are two wrong characters.
+    box(0)->setHangulMode(true);
+    type(0, QStringLiteral("hel"));
+    EXPECT_EQ(box(0)->text(), QStringLiteral("ㅗ"));
+    EXPECT_EQ(frame.helper, help);
+    type(0, QStringLiteral("l"));
+    EXPECT_EQ(box(0)->text(), QStringLiteral("ㅗ디"));
+    EXPECT_EQ(frame.helper, swapHintText(SwappedInput::HangulForLatin));
+    EXPECT_TRUE(box(0)->modeEmphasised());
+    EXPECT_EQ(marks(0), QStringLiteral("h")); // ㅗ judged wrong, 디 still waiting
+    EXPECT_EQ(page->wrongCount(), 1);
+
+    sendKey(box(0), Qt::Key_Space, Qt::ShiftModifier, QStringLiteral(" ")); // to English
+    ASSERT_FALSE(box(0)->hangulMode());
+    EXPECT_EQ(frame.helper, help);
+    EXPECT_FALSE(box(0)->modeEmphasised());
+    EXPECT_EQ(box(0)->text(), QStringLiteral("ㅗ디ㅣ")); // the switch committed ㅣ
+    EXPECT_EQ(page->wrongCount(), 2);                    // and 디 was judged as always
+
+    // The Korean line after it, typed in English mode.
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(box(0), Qt::Key_Backspace);
+    typeLine(0);
+    ASSERT_EQ(enabledBox(), 1);
+    type(1, QStringLiteral("d"));
+    EXPECT_EQ(frame.helper, help);
+    type(1, QStringLiteral("k"));
+    EXPECT_EQ(frame.helper, swapHintText(SwappedInput::LatinForHangul));
+    EXPECT_TRUE(box(1)->modeEmphasised());
+    EXPECT_FALSE(box(0)->modeEmphasised());
+    EXPECT_EQ(marks(1), QStringLiteral("안녕")); // both drawn again in red: wrong
+    sendKey(box(1), Qt::Key_Hangul, Qt::NoModifier, QString());
+    ASSERT_TRUE(box(1)->hangulMode());
+    EXPECT_EQ(frame.helper, help);
+    EXPECT_FALSE(box(1)->modeEmphasised());
 }
 
 TEST_F(ParagraphPage, ALineOfBlanksIsFinishedByOneBlank) {

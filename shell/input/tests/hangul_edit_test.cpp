@@ -257,6 +257,31 @@ TEST_F(HangulEditTest, SettingTheModeCommitsAndIsShownByTheBadge) {
     EXPECT_GT(edit->textMargins().right(), 0);
 }
 
+TEST_F(HangulEditTest, AnEmphasisedBadgeIsDrawnApartAndTheModeStays) {
+    // In the box and beside it: both badges follow the emphasis in either mode.
+    QWidget holder;
+    HangulModeBadge outside(edit, &holder);
+    QStringList signals_;
+    QObject::connect(edit, &HangulLineEdit::modeEmphasisChanged, [&](bool on) {
+        signals_ << (on ? QStringLiteral("on") : QStringLiteral("off"));
+    });
+    for (const bool hangul : {false, true}) {
+        edit->setHangulMode(hangul);
+        const QImage plainBox = edit->grab().toImage();
+        const QImage plainBadge = outside.grab().toImage();
+        edit->setModeEmphasised(true);
+        EXPECT_TRUE(edit->modeEmphasised());
+        EXPECT_NE(edit->grab().toImage(), plainBox) << hangul;
+        EXPECT_NE(outside.grab().toImage(), plainBadge) << hangul;
+        EXPECT_EQ(edit->hangulMode(), hangul);
+        edit->setModeEmphasised(true); // no change, no signal
+        edit->setModeEmphasised(false);
+        EXPECT_EQ(edit->grab().toImage(), plainBox) << hangul;
+        EXPECT_EQ(outside.grab().toImage(), plainBadge) << hangul;
+    }
+    EXPECT_EQ(signals_, QStringList({"on", "off", "on", "off"}));
+}
+
 TEST_F(HangulEditTest, KeyDownHandlerSeesProcessKeyForLettersInHangulMode) {
     type("aB");
     edit->setHangulMode(true);
