@@ -414,6 +414,7 @@ TEST_F(PracticeFiles, FailedSaveIsReportedAndKeepsTheOldText) {
 }
 
 TEST_F(PracticeFiles, ReadOnlyFolderRefusesWritesAsFailures) {
+    ASSERT_TRUE(qs::test::runAsOrdinaryUser([] { return geteuid() != 0; }));
     writeAppFile(QStringLiteral("Walk.qsl"), "old\r\n");
     writeAppFile(QStringLiteral("golden.QSD"), "saying\r\n");
     // Readable and searchable by everyone, writable by nobody but the owner, who is not
@@ -460,14 +461,19 @@ TEST_F(PracticeFiles, FileThatCannotBeOpenedIsReportedAsUnreadable) {
     EXPECT_EQ(r.status, ReadStatus::Unreadable);
     EXPECT_FALSE(r.error.isEmpty());
 
-    if (geteuid() != 0) {
-        writeAppFile(QStringLiteral("Locked.qsl"), "secret\r\n");
-        QFile::setPermissions(appFile(QStringLiteral("Locked.qsl")), QFile::WriteOwner);
-        EXPECT_EQ(readLongText(folder(), QStringLiteral("Locked")).status, ReadStatus::Unreadable);
-        writeAppFile(QStringLiteral("game.QSD"), "word\r\n");
-        QFile::setPermissions(appFile(QStringLiteral("game.QSD")), QFile::WriteOwner);
-        EXPECT_EQ(readGameWords(folder()).status, ReadStatus::Unreadable);
-    }
+    // Files their reader may not read (the superuser's check runs as "nobody").
+    writeAppFile(QStringLiteral("Locked.qsl"), "secret\r\n");
+    QFile::setPermissions(appFile(QStringLiteral("Locked.qsl")), QFile::WriteOwner);
+    writeAppFile(QStringLiteral("game.QSD"), "word\r\n");
+    QFile::setPermissions(appFile(QStringLiteral("game.QSD")), QFile::WriteOwner);
+    ASSERT_TRUE(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    const QString dir = folder();
+    EXPECT_TRUE(qs::test::runAsOrdinaryUser([dir] {
+        return readLongText(dir, QStringLiteral("Locked")).status == ReadStatus::Unreadable &&
+               readGameWords(dir).status == ReadStatus::Unreadable;
+    }));
 }
 
 TEST_F(PracticeFiles, InvalidBytesBecomeReplacementCharactersAndTheLineSurvives) {
