@@ -228,9 +228,10 @@ void frmAddItem::showEvent(QShowEvent* event) {
 
 void frmAddItem::keyPressEvent(QKeyEvent* event) {
     // Enter in Text1 has done its work (Add, or on to the paragraph) when it arrives here:
-    // it must not press a button as well.
+    // it must not press a button as well. Escape does not close the dialog: a stray press
+    // would throw away a paragraph being typed; Exit and the close box close it.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && focusWidget() == Text1) {
+    if ((enter && focusWidget() == Text1) || event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

@@ -530,10 +530,12 @@ TEST_F(AddItem, CancelAsksOnlyWhenAParagraphWouldBeLost) {
     EXPECT_TRUE(entries().isEmpty());
 }
 
-TEST_F(AddItem, ExitClosesTheDialog) {
+TEST_F(AddItem, ExitClosesTheDialogButAStrayEscapeDoesNot) {
     writeAppFile(QStringLiteral("game.QSD"), "");
     for (Kind kind : {Kind::Entries, Kind::LongText, Kind::GameWords}) {
         frmAddItem& d = open(kind);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
         click(d.Command4);
         EXPECT_FALSE(d.isVisible());
     }
