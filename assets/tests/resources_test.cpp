@@ -40,6 +40,20 @@ int channelDistance(QRgb a, QRgb b) {
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
+TEST(Resources, TheAddItemPictureHasASharpCopyAtTwiceItsSize) {
+    const QImage normal = picture("BackAddSel");
+    const QImage sharp = picture("BackAddSel@2x");
+    ASSERT_EQ(sharp.size(), normal.size() * 2);
+    // The same picture: halved, it differs from the normal one only by rounding at edges.
+    const QImage halved =
+        sharp.scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 total = 0;
+    for (int y = 0; y < normal.height(); ++y)
+        for (int x = 0; x < normal.width(); ++x)
+            total += channelDistance(normal.pixel(x, y), halved.pixel(x, y));
+    EXPECT_LT(double(total) / (normal.width() * normal.height()), 4.0);
+}
+
 TEST(Resources, BitmapsAreFoundWithoutRegardToCase) {
     const QPixmap icon = qs::loadBitmap(QStringLiteral("APPICON"));
     ASSERT_FALSE(icon.isNull());

@@ -899,14 +899,14 @@ def run(*args):
     subprocess.run(args, check=True)
 
 
-def render(svg_text, out_png, work, name, keep_svg=None, opaque=True, colours=None):
+def render(svg_text, out_png, work, name, keep_svg=None, opaque=True, colours=None, zoom=1):
     src = os.path.join(work, name + ".svg")
     with open(src, "w", encoding="utf-8") as f:
         f.write(svg_text)
     if keep_svg:
         shutil.copy(src, os.path.join(keep_svg, name + ".svg"))
     raw = os.path.join(work, name + ".raw.png")
-    run("rsvg-convert", "-o", raw, src)
+    run("rsvg-convert", "-z", str(zoom), "-o", raw, src)
     args = ["convert", raw]
     if opaque:
         args += ["-background", CREAM, "-alpha", "remove", "-alpha", "off"]
@@ -942,6 +942,8 @@ PICTURES = {
 }
 TRANSPARENT = {"AppIcon", "HelpButton"}
 INDEXED = {"qsTT_1", "qsTT_2", "qsTT_3", "qsTT_4"}
+# Also drawn at twice the size as Name@2x, for a page that paints it on high-density screens.
+DOUBLE = {"BackAddSel"}
 
 
 def main(argv):
@@ -967,6 +969,10 @@ def main(argv):
             render(make(), os.path.join(BITMAPS, name + ".png"), work, name, keep_svg,
                    opaque=name not in TRANSPARENT, colours=256 if name in INDEXED else None)
             print("drew", name)
+            if name in DOUBLE:
+                render(make(), os.path.join(BITMAPS, name + "@2x.png"), work, name + "@2x",
+                       keep_svg, opaque=name not in TRANSPARENT, zoom=2)
+                print("drew", name + "@2x")
         if not wanted or any(w.startswith("Button") or w == "ModeBar" for w in wanted):
             # The pressed pictures are cut from a pressed copy of the bar, so that the
             # pixels around each pressed face match the bar exactly. Button 0 sits one

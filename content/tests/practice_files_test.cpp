@@ -1,5 +1,6 @@
 #include "content/practice_files.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/ordinary_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -413,17 +414,43 @@ TEST_F(PracticeFiles, FailedSaveIsReportedAndKeepsTheOldText) {
 }
 
 TEST_F(PracticeFiles, ReadOnlyFolderRefusesWritesAsFailures) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    ASSERT_TRUE(qs::test::runAsOrdinaryUser([] { return geteuid() != 0; }));
     writeAppFile(QStringLiteral("Walk.qsl"), "old\r\n");
-    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner);
-    const WriteResult save = saveLongText(folder(), QStringLiteral("Walk"), "new");
-    const WriteResult add = appendEntry(folder(), "sentence0.qsd", "new");
+    writeAppFile(QStringLiteral("golden.QSD"), "saying\r\n");
+    // Readable and searchable by everyone, writable by nobody but the owner, who is not
+    // the user writing (the superuser's checks run as "nobody" in a child process).
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder(), readOnly));
+    const QString dir = folder();
+    const bool refused = qs::test::runAsOrdinaryUser([dir] {
+        return saveLongText(dir, QStringLiteral("Walk"), "new").status == WriteStatus::Failed &&
+               saveLongText(dir, QStringLiteral("Fresh"), "new").status == WriteStatus::Failed &&
+               appendEntry(dir, "sentence0.qsd", "new").status == WriteStatus::Failed &&
+               appendEntry(dir, "golden.qsd", "new").status == WriteStatus::Failed;
+    });
     QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(save.status, WriteStatus::Failed);
-    EXPECT_EQ(add.status, WriteStatus::Failed);
+    EXPECT_TRUE(refused);
     EXPECT_EQ(readAppFile(QStringLiteral("Walk.qsl")), QByteArray("old\r\n"));
-    EXPECT_EQ(entries(), QStringList{"Walk.qsl"});
+    EXPECT_EQ(readAppFile(QStringLiteral("golden.QSD")), QByteArray("saying\r\n"));
+    EXPECT_EQ(entries(), (QStringList{"Walk.qsl", "golden.QSD"}));
+}
+
+TEST_F(PracticeFiles, ReadOnlyFileInAWritableFolderIsLeftAsItWas) {
+    writeAppFile(QStringLiteral("game.QSD"), "word\r\n");
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(appFile(QStringLiteral("game.QSD")), readable));
+    // The folder is open to everyone, so only the file's own permission can refuse.
+    ASSERT_TRUE(QFile::setPermissions(folder(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+    const QString dir = folder();
+    const bool refused = qs::test::runAsOrdinaryUser(
+        [dir] { return appendEntry(dir, "game.qsd", "new").status == WriteStatus::Failed; });
+    QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(readAppFile(QStringLiteral("game.QSD")), QByteArray("word\r\n"));
 }
 
 // ---- Unreadable and bad bytes --------------------------------------------------------
@@ -434,14 +461,19 @@ TEST_F(PracticeFiles, FileThatCannotBeOpenedIsReportedAsUnreadable) {
     EXPECT_EQ(r.status, ReadStatus::Unreadable);
     EXPECT_FALSE(r.error.isEmpty());
 
-    if (geteuid() != 0) {
-        writeAppFile(QStringLiteral("Locked.qsl"), "secret\r\n");
-        QFile::setPermissions(appFile(QStringLiteral("Locked.qsl")), QFile::WriteOwner);
-        EXPECT_EQ(readLongText(folder(), QStringLiteral("Locked")).status, ReadStatus::Unreadable);
-        writeAppFile(QStringLiteral("game.QSD"), "word\r\n");
-        QFile::setPermissions(appFile(QStringLiteral("game.QSD")), QFile::WriteOwner);
-        EXPECT_EQ(readGameWords(folder()).status, ReadStatus::Unreadable);
-    }
+    // Files their reader may not read (the superuser's check runs as "nobody").
+    writeAppFile(QStringLiteral("Locked.qsl"), "secret\r\n");
+    QFile::setPermissions(appFile(QStringLiteral("Locked.qsl")), QFile::WriteOwner);
+    writeAppFile(QStringLiteral("game.QSD"), "word\r\n");
+    QFile::setPermissions(appFile(QStringLiteral("game.QSD")), QFile::WriteOwner);
+    ASSERT_TRUE(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    const QString dir = folder();
+    EXPECT_TRUE(qs::test::runAsOrdinaryUser([dir] {
+        return readLongText(dir, QStringLiteral("Locked")).status == ReadStatus::Unreadable &&
+               readGameWords(dir).status == ReadStatus::Unreadable;
+    }));
 }
 
 TEST_F(PracticeFiles, InvalidBytesBecomeReplacementCharactersAndTheLineSurvives) {

@@ -62,7 +62,8 @@ frmSentence::frmSentence(QWidget* parent, LevelReader reader)
       reader_(reader ? std::move(reader) : LevelReader(readLevel)), hint_(kHelp) {
     setObjectName(QStringLiteral("frmSentence"));
 
-    lblCheck_ = makeRow(this, "lblCheck", twRect(315, 555, 7290, 240), QColor(255, 0, 0));
+    // As wide as the model row: 61 marks of 8 pixels after the 2-pixel indent need 490.
+    lblCheck_ = makeRow(this, "lblCheck", twRect(315, 555, 7380, 240), QColor(255, 0, 0));
     lblExm_ = makeRow(this, "lblExm", twRect(315, 990, 7380, 270), QColor(0, 0, 0));
     lblExm_->setToolTip(QStringLiteral("Display window"));
 

@@ -676,7 +676,7 @@ TEST_F(SentencePage, ControlsStandAtTheirDesignedPlaces) {
     writeAllLevels();
     open();
     EXPECT_EQ(page->size(), twSize(kPageWidthTw, kPageHeightTw));
-    EXPECT_EQ(lblCheck()->geometry(), twRect(315, 555, 7290, 240));
+    EXPECT_EQ(lblCheck()->geometry(), twRect(315, 555, 7380, 240)); // as wide as the model
     EXPECT_EQ(lblExm()->geometry(), twRect(315, 990, 7380, 270));
     // 45 twips wider than drawn: the frameless box keeps 2 pixels free at each side and
     // needs 2 more for the caret, and 62 columns must fit (see the test below)
@@ -746,6 +746,34 @@ TEST_F(SentencePage, AFullModelLineAndOneMoreColumnShowInTheBoxWithoutScrolling)
     EXPECT_FALSE(txtInput()->hangulMode());
     EXPECT_EQ(txtInput()->text(), QString(60, u'm') + QStringLiteral("가")); // committed
     EXPECT_EQ(QApplication::focusWidget(), txtInput());
+}
+
+TEST_F(SentencePage, TheMarksOfAFull61CharacterSayingShowWhole) {
+    const QByteArray saying = "A saying that fills every column of the model row up to 61: o";
+    ASSERT_EQ(saying.size(), 61);
+    writeAppFile(QStringLiteral("sentence0.QSD"), saying + "\r\n");
+    open();
+    type(QString::fromLatin1(saying).replace(QLatin1Char('o'), QLatin1Char('x')));
+    ASSERT_EQ(marks().size(), 61);
+    ASSERT_TRUE(marks().endsWith(u'x'));
+    lblExm()->setText(marks()); // the same glyphs in both rows: the same columns of ink
+    txtInput()->clearFocus();
+    const QImage shot = page->grab().toImage();
+    auto lastInk = [&](const QRect& band, auto isInk) {
+        int last = -1;
+        for (int x = band.left(); x <= band.right(); ++x)
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                if (isInk(shot.pixelColor(x, y))) {
+                    last = x;
+                    break;
+                }
+        return last;
+    };
+    auto dark = [](const QColor& c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; };
+    auto red = [](const QColor& c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; };
+    const int model = lastInk(lblExm()->geometry(), dark);
+    ASSERT_GT(model, 0);
+    EXPECT_EQ(lastInk(lblCheck()->geometry(), red), model); // the 61st mark whole
 }
 
 TEST_F(SentencePage, OneSyllableTakesTwoColumnsAndTheRowsShareThem) {

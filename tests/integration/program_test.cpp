@@ -2,6 +2,8 @@
 // signed in through the real start picture and user dialog, practising on copies of the
 // shipped practice files. Only the clock, the random draw, the sounds, the pause and the
 // way modal windows are run are faked; every click and key goes through QTest.
+#include "content/editor/frm_add_item.h"
+#include "content/editor/frm_add_sel.h"
 #include "game/frm_game.h"
 #include "game/frm_game_score.h"
 #include "practice/paragraph/frm_para_select.h"
@@ -15,6 +17,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
+#include "shell/input/hangul_edit.h"
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/frm_splash.h"
@@ -526,6 +529,52 @@ TEST_F(ProgramTest, AModeClickedWhileTheSentencePageIsMadeIsTakenAfterwardsOnce)
         }
         main->close();
     }
+}
+
+TEST_F(ProgramTest, WhatTheEditorAddsIsPractisedAtOnce) {
+    addUser(1, QStringLiteral("Ann"));
+    startWithEnter();
+    clickMode(6);
+    auto* editor = shown<frmAddSel>(6);
+    ASSERT_NE(editor, nullptr);
+    onNext<frmAddItem>([](frmAddItem& d) {
+        QListWidget* list = d.lstSelLevel;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
+        QTest::keyClicks(d.Text1, QStringLiteral("editorword"));
+        QTest::keyClick(d.Text1, Qt::Key_Return);
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+    });
+    QTest::mouseClick(editor->imgSelItem(0), Qt::LeftButton);
+    onNext<frmAddItem>([](frmAddItem& d) {
+        QTest::keyClicks(d.Text1, QStringLiteral("Editor Text"));
+        QTest::keyClicks(d.Text2, QStringLiteral("Typed in the editor"));
+        QTest::mouseClick(d.Command3, Qt::LeftButton);
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+    });
+    QTest::mouseClick(editor->imgSelItem(1), Qt::LeftButton);
+    expectAllScriptedWindowsRan();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Editor Text.qsl Save Successful!"));
+
+    clickMode(2);
+    auto* sentence = shown<frmSentence>(2);
+    ASSERT_NE(sentence, nullptr);
+    sentence->lstLevel()->setCurrentRow(2);
+    EXPECT_TRUE(sentence->sentences().contains(QStringLiteral("editorword")));
+
+    onNext<frmParaSelect>([](frmParaSelect& chooser) {
+        const QList<QListWidgetItem*> found =
+            chooser.lstFile()->findItems(QStringLiteral("Editor Text"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        chooser.lstFile()->setCurrentItem(found.first());
+        QTest::mouseClick(chooser.cmdSelect(), Qt::LeftButton);
+    });
+    clickMode(3);
+    expectAllScriptedWindowsRan();
+    auto* paragraph = shown<frmParagraph>(3);
+    ASSERT_NE(paragraph, nullptr);
+    EXPECT_EQ(paragraph->text(), QStringLiteral("Typed in the editor\r\n"));
 }
 
 } // namespace
