@@ -37,6 +37,9 @@ enum class Spelling { Reader, Editor };
 QString levelFileName(int level, Spelling spelling = Spelling::Reader);
 // "game.QSD" / "game.qsd".
 QString gameFileName(Spelling spelling = Spelling::Reader);
+// What the game and the editor say when the game's word file is missing.
+inline const QString kMissingGameWords =
+    QStringLiteral("Was Not found necessary files words game.");
 
 // Full path of the file in `folder` whose name equals `name` ignoring letter case, or the
 // empty text when there is none. When several names differ only by case, the choice does

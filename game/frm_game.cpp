@@ -26,7 +26,6 @@ namespace {
 const QString kHelp = QStringLiteral("Yor are practiced more interesting through keyboard "
                                      "tutor.\r\nThe degree of difficult is increaed each "
                                      "stages.");
-const QString kMissingWords = QStringLiteral("Was Not found necessary files words game.");
 const QString kEndInProgress = QStringLiteral("End game current being progress.");
 const QString kNextStage = QStringLiteral("Go on next stage.");
 const QString kBoxTitle = QStringLiteral("Quill-Stroke");
@@ -275,7 +274,7 @@ void frmGame::LoadWords() {
     const content::LinesResult r = content::readGameWords(QStrokeMain::AppPath);
     if (r.status == content::ReadStatus::Missing) {
         if (Dialogs* d = services().dialogs)
-            d->msgBox(this, kMissingWords, MsgButtons::Ok, MsgIcon::Critical,
+            d->msgBox(this, content::kMissingGameWords, MsgButtons::Ok, MsgIcon::Critical,
                       QStringLiteral("Fatal error!"));
         game_.LoadWords({});
         return;

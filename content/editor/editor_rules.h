@@ -28,7 +28,6 @@ inline const QString kSaveSuccessful = QStringLiteral(" Save Successful!");
 inline const QString kCancelQuestion =
     QStringLiteral("It may be Deleted input data. Do you want continue ?");
 inline const QString kParagraphTitle = QStringLiteral("Add Paragraph");
-inline const QString kMissingGameFile = QStringLiteral("Was Not found necessary files words game.");
 inline const QString kFatalTitle = QStringLiteral("Fatal error!");
 
 // Levels 0..5 take single words; 6 (golden sayings) and 7 (proverbs) take sentences.

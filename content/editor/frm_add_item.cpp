@@ -243,8 +243,7 @@ void frmAddItem::warnIfGameFileMissing() {
         return;
     // The dialog stays usable: the first word added creates the file.
     if (Dialogs* d = services().dialogs)
-        d->msgBox(this, editor::kMissingGameFile, MsgButtons::Ok, MsgIcon::Critical,
-                  editor::kFatalTitle);
+        d->msgBox(this, content::kMissingGameWords, MsgButtons::Ok, MsgIcon::Critical, editor::kFatalTitle);
     Text1->setFocus();
 }
 

@@ -575,6 +575,25 @@ TEST_F(ProgramTest, WhatTheEditorAddsIsPractisedAtOnce) {
     auto* paragraph = shown<frmParagraph>(3);
     ASSERT_NE(paragraph, nullptr);
     EXPECT_EQ(paragraph->text(), QStringLiteral("Typed in the editor\r\n"));
+
+    // A game word added before the game page is made falls as an invader.
+    clickMode(6);
+    onNext<frmAddItem>([](frmAddItem& d) {
+        QTest::keyClicks(d.Text1, QStringLiteral("zebrafish"));
+        QTest::keyClick(d.Text1, Qt::Key_Return);
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+    });
+    QTest::mouseClick(editor->imgSelItem(2), Qt::LeftButton);
+    expectAllScriptedWindowsRan();
+    clickMode(4);
+    auto* game = shown<frmGame>(4);
+    ASSERT_NE(game, nullptr);
+    ASSERT_FALSE(game->rules().mWords().isEmpty());
+    EXPECT_EQ(game->rules().mWords().last(), QStringLiteral("zebrafish"));
+    QTest::mouseClick(game->cmdStart(), Qt::LeftButton);
+    random.values = {0.9999999, 0.5, 0.5}; // the last word, a Normal invader
+    game->tmZergQeen_Timer();
+    EXPECT_EQ(game->rules().invaders[1].caption, QStringLiteral("zebrafish"));
 }
 
 } // namespace
