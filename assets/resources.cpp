@@ -3,12 +3,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
+#include <QPixmapCache>
+#include <cmath>
 
 namespace qs {
 
+namespace {
+
+// The scales at which every bitmap is carried: "Name", "Name@2x", "Name@3x".
+constexpr int kLargestCopy = 3;
+
 // Base name (lower case) -> resource path, for one resource folder.
-static const QHash<QString, QString>& index(const QString& folder) {
+const QHash<QString, QString>& index(const QString& folder) {
     static QHash<QString, QHash<QString, QString>> cache;
     auto it = cache.find(folder);
     if (it == cache.end()) {
@@ -21,13 +29,52 @@ static const QHash<QString, QString>& index(const QString& folder) {
     return *it;
 }
 
-QString bitmapPath(const QString& name) {
-    return index(QStringLiteral(":/bitmaps")).value(name.toLower());
+QString copyPath(const QString& name, int scale) {
+    const QString key =
+        scale == 1 ? name.toLower() : name.toLower() + QStringLiteral("@%1x").arg(scale);
+    return index(QStringLiteral(":/bitmaps")).value(key);
 }
 
-QPixmap loadBitmap(const QString& name) {
-    const QString path = bitmapPath(name);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+} // namespace
+
+QString bitmapPath(const QString& name) {
+    return copyPath(name, 1);
+}
+
+QPixmap loadBitmap(const QString& name, qreal ratio) {
+    if (ratio <= 0)
+        ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("qs-bitmap:%1@%2").arg(name.toLower()).arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    // The smallest copy at least as dense as the screen; beyond 3x the 3x copy.
+    int scale = qBound(1, int(std::ceil(ratio - 1e-6)), kLargestCopy);
+    QString path = copyPath(name, scale);
+    while (path.isEmpty() && scale > 1) // a picture carried at fewer scales
+        path = copyPath(name, --scale);
+    if (path.isEmpty() || !pixmap.load(path))
+        return {};
+    const QSizeF logical = QSizeF(pixmap.size()) / scale;
+    if (!qFuzzyCompare(ratio, qreal(scale))) {
+        const QSize pixels((logical * ratio).toSize());
+        pixmap = pixmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QIcon loadIcon(const QString& name) {
+    QIcon icon;
+    for (int scale = 1; scale <= kLargestCopy; ++scale) {
+        QPixmap copy;
+        if (copy.load(copyPath(name, scale))) {
+            copy.setDevicePixelRatio(scale);
+            icon.addPixmap(copy);
+        }
+    }
+    return icon;
 }
 
 QString soundPath(const QString& name) {

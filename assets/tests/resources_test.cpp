@@ -1,12 +1,16 @@
 #include "assets/resources.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -28,8 +32,19 @@ const Picture kPictures[] = {
     {"qsTT_2", 128, 310},       {"qsTT_3", 128, 310},        {"qsTT_4", 128, 310},
 };
 
+// A picture as it shows on white: transparent parts (the icon, the help badge) white.
+QImage opaque(const QPixmap& pixmap) {
+    QImage out(pixmap.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QImage pixels = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    pixels.setDevicePixelRatio(1.0); // pixel for pixel
+    QPainter p(&out);
+    p.drawImage(0, 0, pixels);
+    return out;
+}
+
 QImage picture(const char* name) {
-    return qs::loadBitmap(QString::fromLatin1(name))
+    return qs::loadBitmap(QString::fromLatin1(name), 1)
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -40,18 +55,72 @@ int channelDistance(QRgb a, QRgb b) {
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
-TEST(Resources, TheAddItemPictureHasASharpCopyAtTwiceItsSize) {
-    const QImage normal = picture("BackAddSel");
-    const QImage sharp = picture("BackAddSel@2x");
-    ASSERT_EQ(sharp.size(), normal.size() * 2);
-    // The same picture: halved, it differs from the normal one only by rounding at edges.
-    const QImage halved =
-        sharp.scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// Mean over the pixels of the largest channel difference; a and b of one size.
+double meanDistance(const QImage& a, const QImage& b) {
     qint64 total = 0;
-    for (int y = 0; y < normal.height(); ++y)
-        for (int x = 0; x < normal.width(); ++x)
-            total += channelDistance(normal.pixel(x, y), halved.pixel(x, y));
-    EXPECT_LT(double(total) / (normal.width() * normal.height()), 4.0);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            total += channelDistance(a.pixel(x, y), b.pixel(x, y));
+    return double(total) / (a.width() * a.height());
+}
+
+// Mean square of the difference between neighbouring pixels: high where edges are crisp,
+// low where they are smeared over several pixels.
+double edgeDetail(const QImage& image) {
+    qint64 total = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 1; x < image.width(); ++x) {
+            const int d = channelDistance(image.pixel(x, y), image.pixel(x - 1, y));
+            total += d * d;
+        }
+    }
+    return double(total) / (image.width() * image.height());
+}
+
+// Drawn for a device pixel ratio, every picture has that many times its pixels, keeps
+// its logical size, and halved (or thirded) again looks like the ratio-1 picture.
+TEST(Resources, EveryPictureIsDrawnAtTheDevicePixelRatioWithTheSameLook) {
+    for (const Picture& p : kPictures) {
+        const QImage normal = opaque(qs::loadBitmap(QString::fromLatin1(p.name), 1));
+        // Between copies the pixels cannot fall on the picture's edges as exactly.
+        for (const auto& [ratio, tolerance] : {std::pair{2.0, 6.0}, {3.0, 6.0}, {1.5, 10.0}}) {
+            SCOPED_TRACE(testing::Message() << p.name << " at " << ratio);
+            const QPixmap dense = qs::loadBitmap(QString::fromLatin1(p.name), ratio);
+            ASSERT_FALSE(dense.isNull());
+            EXPECT_EQ(dense.size(), QSizeF(p.width * ratio, p.height * ratio).toSize());
+            EXPECT_EQ(dense.devicePixelRatio(), ratio);
+            EXPECT_EQ(dense.deviceIndependentSize().toSize(), QSize(p.width, p.height));
+            const QImage back = opaque(dense).scaled(normal.size(), Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation);
+            EXPECT_LT(meanDistance(normal, back), tolerance);
+        }
+    }
+}
+
+// The copies are drawn for their size, not enlarged: the 2x copy holds clearly more edge
+// detail than the ratio-1 picture enlarged to its size.
+TEST(Resources, TheTwiceSizedCopiesAreSharperThanAnEnlargedPicture) {
+    for (const char* name :
+         {"ModeBar", "Button3P", "Title", "BackAddSel", "qsTT_2", "HelpButton"}) {
+        SCOPED_TRACE(name);
+        const QImage sharp = opaque(qs::loadBitmap(QString::fromLatin1(name), 2));
+        const QImage enlarged =
+            opaque(qs::loadBitmap(QString::fromLatin1(name), 1))
+                .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_GT(edgeDetail(sharp), 1.5 * edgeDetail(enlarged));
+    }
+}
+
+TEST(Resources, ThePictureForTheScreenIsTheCopyOfItsRatio) {
+    // Without a ratio: the application's (1 on the test platform).
+    EXPECT_EQ(qs::loadBitmap(QStringLiteral("ModeBar")).devicePixelRatio(),
+              qApp->devicePixelRatio());
+    // Above 3 the 3x copy is enlarged; the size still follows the ratio.
+    EXPECT_EQ(qs::loadBitmap(QStringLiteral("OptionsTile"), 4).size(), QSize(260, 192));
+    // An icon holds every copy.
+    const QIcon icon = qs::loadIcon(QStringLiteral("HelpButton"));
+    EXPECT_EQ(icon.pixmap(QSize(40, 34), 2.0).size(), QSize(80, 68));
+    EXPECT_TRUE(qs::loadIcon(QStringLiteral("NoSuchPicture")).isNull());
 }
 
 TEST(Resources, BitmapsAreFoundWithoutRegardToCase) {

@@ -942,8 +942,14 @@ PICTURES = {
 }
 TRANSPARENT = {"AppIcon", "HelpButton"}
 INDEXED = {"qsTT_1", "qsTT_2", "qsTT_3", "qsTT_4"}
-# Also drawn at twice the size as Name@2x, for a page that paints it on high-density screens.
-DOUBLE = {"BackAddSel"}
+# Every picture is drawn at 1x, 2x and 3x (Name.png, Name@2x.png, Name@3x.png): the
+# program paints the copy that matches the screen's device pixel ratio, so the pictures
+# stay as sharp as the text on high-density screens.
+ZOOMS = (1, 2, 3)
+
+
+def zoomed(name, zoom):
+    return name if zoom == 1 else f"{name}@{zoom}x"
 
 
 def main(argv):
@@ -966,24 +972,26 @@ def main(argv):
         for name, make in PICTURES.items():
             if wanted and name not in wanted:
                 continue
-            render(make(), os.path.join(BITMAPS, name + ".png"), work, name, keep_svg,
-                   opaque=name not in TRANSPARENT, colours=256 if name in INDEXED else None)
-            print("drew", name)
-            if name in DOUBLE:
-                render(make(), os.path.join(BITMAPS, name + "@2x.png"), work, name + "@2x",
-                       keep_svg, opaque=name not in TRANSPARENT, zoom=2)
-                print("drew", name + "@2x")
+            for zoom in ZOOMS:
+                render(make(), os.path.join(BITMAPS, zoomed(name, zoom) + ".png"), work,
+                       zoomed(name, zoom), keep_svg if zoom == 1 else None,
+                       opaque=name not in TRANSPARENT,
+                       colours=256 if name in INDEXED else None, zoom=zoom)
+                print("drew", zoomed(name, zoom))
         if not wanted or any(w.startswith("Button") or w == "ModeBar" for w in wanted):
             # The pressed pictures are cut from a pressed copy of the bar, so that the
             # pixels around each pressed face match the bar exactly. Button 0 sits one
             # pixel lower than the others, so the copy is one row taller.
-            pressed = os.path.join(work, "pressed.png")
-            render(mode_bar(True, BAR_H + 1), pressed, work, "ModeBarPressed", keep_svg)
-            for n, (left, top, _w, _h) in enumerate(AREAS):
-                out = os.path.join(BITMAPS, f"Button{n}P.png")
-                run("convert", pressed, "-crop", f"{PRESSED_WIDTHS[n]}x36+{left}+{top}",
-                    "+repage", "-strip", "PNG24:" + out)
-                print("drew", f"Button{n}P")
+            for zoom in ZOOMS:
+                pressed = os.path.join(work, f"pressed{zoom}.png")
+                render(mode_bar(True, BAR_H + 1), pressed, work, zoomed("ModeBarPressed", zoom),
+                       keep_svg if zoom == 1 else None, zoom=zoom)
+                for n, (left, top, _w, _h) in enumerate(AREAS):
+                    out = os.path.join(BITMAPS, zoomed(f"Button{n}P", zoom) + ".png")
+                    crop = (f"{PRESSED_WIDTHS[n] * zoom}x{36 * zoom}"
+                            f"+{left * zoom}+{top * zoom}")
+                    run("convert", pressed, "-crop", crop, "+repage", "-strip", "PNG24:" + out)
+                    print("drew", zoomed(f"Button{n}P", zoom))
 
 
 if __name__ == "__main__":

@@ -1,14 +1,11 @@
 #include "content/editor/frm_add_sel.h"
 
-#include "assets/resources.h"
 #include "content/editor/frm_add_item.h"
 #include "shell/core/mainframe.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
 #include "shell/ui/frame_widgets.h"
-
-#include <QPainter>
 
 namespace qs {
 
@@ -40,21 +37,6 @@ frmAddSel::frmAddSel(QWidget* parent) : Page(QStringLiteral("BackAddSel"), paren
 void frmAddSel::FormActivate() {
     if (MainFrame* f = frame())
         f->setHelperSay(QStringLiteral("Add Your Own Sentences, Paragraphs and Game Words."));
-}
-
-void frmAddSel::paintEvent(QPaintEvent* e) {
-    if (devicePixelRatioF() > 1.0 && !sharpLoaded_) {
-        sharp_ = loadBitmap(backgroundName() + QStringLiteral("@2x"));
-        sharp_.setDevicePixelRatio(2.0);
-        sharpLoaded_ = true;
-    }
-    if (devicePixelRatioF() <= 1.0 || sharp_.isNull()) {
-        Page::paintEvent(e);
-        return;
-    }
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), sharp_);
 }
 
 void frmAddSel::imgSelItem_Click(int index) {

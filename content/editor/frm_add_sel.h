@@ -21,15 +21,8 @@ class frmAddSel : public Page {
     // The clickable area over disk i: 0 sentence entries, 1 long text, 2 game words.
     ClickLabel* imgSelItem(int i) const { return imgSelItem_.at(i); }
 
-  protected:
-    // On a high-density screen the picture drawn at twice the size, so it stays sharp.
-    void paintEvent(QPaintEvent* e) override;
-
   private:
     void imgSelItem_Click(int index);
-
-    QPixmap sharp_; // "BackAddSel@2x", loaded on the first high-density paint
-    bool sharpLoaded_ = false;
 
     std::array<ClickLabel*, 3> imgSelItem_{};
     bool editing_ = false; // a dialog is open; further clicks wait for it

@@ -163,7 +163,8 @@ void frmReady::showPage() {
     lblTitle_->setText(title);
     lblBody_->setText(mBodies_.value(mPage_));
     // A missing picture leaves the frame empty rather than showing the previous page's.
-    const QPixmap picture = loadBitmap(QStringLiteral("qsTT_") + Str(mPage_ + 1));
+    const QPixmap picture =
+        loadBitmap(QStringLiteral("qsTT_") + Str(mPage_ + 1), imgTutor_->devicePixelRatioF());
     if (picture.isNull()) {
         imgTutor_->clear();
         return;

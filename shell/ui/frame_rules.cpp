@@ -53,37 +53,55 @@ int centreOffsetTw(int clientTw, int pageTw) {
     return half % 2 == 0 ? half : half + 1;
 }
 
-QImage modeBarImage(const QImage& picture, int barWidth, int barHeight, bool extend, QColor fill) {
-    QImage out(qMax(barWidth, 1), qMax(barHeight, 1), QImage::Format_RGB32);
+QRect firstOuterGeometry(const QRect& available, QSize designOuter, QSize minimumOuter) {
+    const QSize size = designOuter.expandedTo(minimumOuter);
+    const int left = available.left() + qMax(0, (available.width() - size.width()) / 2);
+    const int top = available.top() + qMax(0, (available.height() - size.height()) / 2);
+    return QRect(QPoint(left, top), size);
+}
+
+// An image of width x height logical pixels at the picture's device pixel ratio.
+static QImage imageLike(const QImage& picture, int width, int height, QColor fill) {
+    const qreal ratio = picture.isNull() ? 1.0 : picture.devicePixelRatio();
+    QImage out(QSizeF(qMax(width, 1) * ratio, qMax(height, 1) * ratio).toSize(),
+               QImage::Format_RGB32);
+    out.setDevicePixelRatio(ratio);
     out.fill(fill);
+    return out;
+}
+
+QImage modeBarImage(const QImage& picture, int barWidth, int barHeight, bool extend, QColor fill) {
+    QImage out = imageLike(picture, barWidth, barHeight, fill);
     if (picture.isNull())
         return out;
+    // Places and the 97 columns are logical pixels; the copies keep the picture's density.
+    const qreal ratio = picture.devicePixelRatio();
+    const QSizeF size = picture.deviceIndependentSize();
     QPainter p(&out);
-    p.drawImage(0, 0, picture);
+    p.drawImage(QPointF(0, 0), picture);
     if (!extend)
         return out;
-    const int w = picture.width();
+    const int w = qRound(size.width());
     const int strip = qMin(97, w);
-    const QImage band = picture.copy(w - strip, 0, strip, picture.height());
+    const QRectF band((w - strip) * ratio, 0, strip * ratio, picture.height());
     int x = w;
     do {
-        p.drawImage(x, 0, band);
+        p.drawImage(QRectF(x, 0, strip, size.height()), picture, band);
         x += strip;
     } while (x <= barWidth);
     return out;
 }
 
 QImage optionsPanelImage(const QImage& tile, int width, int height, QColor fill) {
-    QImage out(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
-    out.fill(fill);
+    QImage out = imageLike(tile, width, height, fill);
     if (tile.isNull() || tile.height() <= 0)
         return out;
     QPainter p(&out);
-    p.drawImage(0, 0, tile);
-    const int h = tile.height();
+    p.drawImage(QPointF(0, 0), tile);
+    const int h = qRound(tile.deviceIndependentSize().height());
     int y = h;
     do {
-        p.drawImage(0, y, tile);
+        p.drawImage(QPointF(0, y), tile);
         y += h;
     } while (y <= height);
     return out;

@@ -28,15 +28,21 @@ int storedLevelOf(const QString& storedSelLevel);
 // difference rounded half to even to a whole twip when the difference is positive, else 0.
 int centreOffsetTw(int clientTw, int pageTw);
 
+// The main window's first outer rectangle (frame included): the designed outer size held
+// at the minimum outer size, centred in the screen's available area (half of an odd
+// difference rounds down); on a screen too small for it, at the area's top left.
+QRect firstOuterGeometry(const QRect& available, QSize designOuter, QSize minimumOuter);
+
 // The mode bar's image for a bar of barWidth x barHeight pixels: the bar picture at the
 // left; when extend is true, the picture's right-most 97 columns are copied again and
 // again to its right, starting at the picture's width, while the next place is not
-// beyond the bar's width (at least one copy). Parts not covered show fill.
+// beyond the bar's width (at least one copy). Parts not covered show fill. Sizes and
+// places are logical pixels: the image has the picture's device pixel ratio.
 QImage modeBarImage(const QImage& picture, int barWidth, int barHeight, bool extend, QColor fill);
 
 // The options panel's image: the tile repeated downwards from the top, starting a copy at
 // every multiple of the tile's height while that place is not below the panel's height
-// (at least one copy after the first).
+// (at least one copy after the first). Like the mode bar's, at the tile's pixel ratio.
 QImage optionsPanelImage(const QImage& tile, int width, int height, QColor fill);
 
 } // namespace qs

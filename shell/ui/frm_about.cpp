@@ -63,12 +63,13 @@ frmAbout::frmAbout(QWidget* parent)
     Command2->setGeometry(twRect(5010, 3330, 660, 540));
     Command2->setAutoDefault(false);
     Command2->setToolTip(QStringLiteral("Help"));
-    const QPixmap helpPicture = loadBitmap(QStringLiteral("HelpButton"));
+    // Every copy of the badge, so the button paints the one of its screen's density.
+    const QIcon helpPicture = loadIcon(QStringLiteral("HelpButton"));
     if (helpPicture.isNull()) {
         Command2->setText(QStringLiteral("?"));
     } else {
-        Command2->setIcon(QIcon(helpPicture));
-        Command2->setIconSize(helpPicture.size());
+        Command2->setIcon(helpPicture);
+        Command2->setIconSize(loadBitmap(QStringLiteral("HelpButton"), 1).size());
     }
     Command2->raise();
     (new BoxBorder(this))->raise();

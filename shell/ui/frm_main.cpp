@@ -306,17 +306,21 @@ void frmMain::buildHelperBar() {
 }
 
 void frmMain::loadArt() {
-    if (artLoaded_)
+    // The copies made for this screen's density; another screen's ratio loads them again.
+    const qreal ratio = devicePixelRatioF();
+    if (artLoaded_ && artRatio_ == ratio)
         return;
-    modeBarPicture_ = loadBitmap(QStringLiteral("ModeBar")).toImage();
-    optionsTile_ = loadBitmap(QStringLiteral("OptionsTile")).toImage();
+    modeBarPicture_ = loadBitmap(QStringLiteral("ModeBar"), ratio).toImage();
+    optionsTile_ = loadBitmap(QStringLiteral("OptionsTile"), ratio).toImage();
+    artRatio_ = ratio;
     artLoaded_ = true;
 }
 
 void frmMain::layoutModeBar() {
     loadArt();
     const QImage& picture = modeBarPicture_;
-    const bool extend = !picture.isNull() && frameGeometry().width() > picture.width();
+    const bool extend =
+        !picture.isNull() && frameGeometry().width() > picture.deviceIndependentSize().width();
     picPans_->setImage(modeBarImage(picture, picPans_->width(), picPans_->height(), extend,
                                     palette().color(QPalette::Button)));
     placeUserName();
@@ -446,10 +450,11 @@ void frmMain::imgSelPan_Click(int index) {
     pressed_ = index >= 0 && index < 7 ? index : -1;
     if (pressed_ >= 0) {
         // A missing picture leaves the button bare; the mode counts as pressed all the same.
-        const QPixmap pic = loadBitmap(QStringLiteral("Button%1P").arg(index));
+        const QPixmap pic = loadBitmap(QStringLiteral("Button%1P").arg(index), devicePixelRatioF());
         if (!pic.isNull()) {
             imgSelPan_[index]->setPixmap(pic);
-            imgSelPan_[index]->resize(imgSelPan_[index]->size().expandedTo(pic.size()));
+            imgSelPan_[index]->resize(
+                imgSelPan_[index]->size().expandedTo(pic.deviceIndependentSize().toSize()));
         }
     }
 
@@ -575,9 +580,12 @@ void frmMain::start() {
     const QString section = QStringLiteral("user") + Str(QStrokeMain::UserNo);
     const int mode =
         startModeOf(ReadSetting(section, QStringLiteral("SelPan"), QStringLiteral("0")));
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    placeOnScreen();
     show();
+    // The window manager frames the window after it is shown; once the frame is known the
+    // window is sized and centred again with it (from the move or resize that framing
+    // brings, or at the latest from here once the events queued by showing have run).
+    QTimer::singleShot(0, this, &frmMain::placeOnceFramed);
     imgSelPan_Click(mode);
 
     if (mode == 1 || mode == 2) {
@@ -596,17 +604,64 @@ void frmMain::start() {
     chkSound_->setChecked(QStrokeMain::SoundOn);
 }
 
+QMargins frmMain::windowFrame() const {
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+static QSize extraOf(const QMargins& frame) {
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+// The window's first size and place are those of its outer rectangle, frame included:
+// the minimum outer size, centred on its screen's available area.
+void frmMain::placeOnScreen() {
+    const QMargins frame = windowFrame();
+    const QSize minimumOuter = twSize(kMinOuterWidthTw, kMinOuterHeightTw);
+    setMinimumSize(minimumOuter - extraOf(frame));
+    const QScreen* s = screen();
+    const QRect available = s ? s->availableGeometry() : QRect(QPoint(0, 0), minimumOuter);
+    const QRect outer =
+        firstOuterGeometry(available, twSize(kDesignWidthTw, kDesignHeightTw), minimumOuter);
+    resize(outer.size() - extraOf(frame));
+    move(outer.topLeft()); // a window's position is that of its frame
+    placedFrame_ = frame;
+}
+
+// Once, when the window manager's frame first shows up around the shown window: the
+// window was placed without it, so it is placed again with it. A window that is never
+// framed (offscreen, no window manager) keeps its first place.
+void frmMain::placeOnceFramed() {
+    if (placed_ || !isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QMargins frame = windowFrame();
+    if (frame.isNull())
+        return;
+    placed_ = true;
+    if (frame != placedFrame_)
+        placeOnScreen();
+}
+
+void frmMain::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    placeOnceFramed();
+}
+
 void frmMain::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (isMinimized())
         return;
+    placeOnceFramed();
     // The outer size counts the window frame; the minimum follows it once it is known.
-    const QSize frameExtra = frameGeometry().size() - size();
+    const QSize frameExtra = extraOf(windowFrame());
     const QSize minimum(tw(kMinOuterWidthTw) - frameExtra.width(),
                         tw(kMinOuterHeightTw) - frameExtra.height());
     if (minimumSize() != minimum)
         setMinimumSize(minimum);
-    const QSize outer = frameGeometry().size();
+    const QSize outer = size() + frameExtra;
     if (outer.height() < tw(kMinOuterHeightTw)) {
         resize(width(), minimum.height());
         return;

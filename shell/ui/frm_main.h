@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QMargins>
 #include <array>
 #include <functional>
 
@@ -88,12 +89,18 @@ class frmMain : public QMainWindow, public MainFrame {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    // The window manager's frame around the window: none until it has framed the window
+    // (and never offscreen). Tests stand in a frame here.
+    virtual QMargins windowFrame() const;
     void closeEvent(QCloseEvent* e) override;
 
   private:
     void buildModeBar();
     void buildOptionsPanel();
     void buildHelperBar();
+    void placeOnScreen();
+    void placeOnceFramed();
     void loadArt();
     void layoutModeBar();
     void layoutOptionsPanel();
@@ -119,7 +126,10 @@ class frmMain : public QMainWindow, public MainFrame {
     double signInTime_ = 0;
     bool unloaded_ = false;
     bool inRecurChange_ = false;
+    bool placed_ = false;  // first size and place given (with the frame then known)
+    QMargins placedFrame_; // the frame they were given with
     bool artLoaded_ = false;
+    qreal artRatio_ = 0; // the device pixel ratio of the loaded art
     QImage modeBarPicture_;
     QImage optionsTile_;
 

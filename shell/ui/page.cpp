@@ -16,8 +16,11 @@ Page::Page(const QString& backgroundName, QWidget* parent)
 
 void Page::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!pictureLoaded_) {
-        picture_ = loadBitmap(background_);
+    // The copy made for this screen's density; a move to another screen picks another.
+    const qreal ratio = devicePixelRatioF();
+    if (!pictureLoaded_ || pictureRatio_ != ratio) {
+        picture_ = loadBitmap(background_, ratio);
+        pictureRatio_ = ratio;
         pictureLoaded_ = true;
     }
     if (!picture_.isNull())

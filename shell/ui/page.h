@@ -42,7 +42,8 @@ class Page : public QWidget {
 
   private:
     QString background_;
-    QPixmap picture_; // loaded on the first paint, so creating a page stays cheap
+    QPixmap picture_;        // loaded on the first paint, so creating a page stays cheap
+    qreal pictureRatio_ = 0; // the device pixel ratio picture_ was made for
     bool pictureLoaded_ = false;
 };
 

@@ -13,6 +13,10 @@ TitlePicture::TitlePicture(QWidget* parent)
 
 void TitlePicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // Loaded for the application's ratio; a window on a screen of another density paints
+    // that screen's copy.
+    if (!picture_.isNull() && picture_.devicePixelRatio() != devicePixelRatioF())
+        picture_ = loadBitmap(QStringLiteral("Title"), devicePixelRatioF());
     if (!picture_.isNull()) {
         p.drawPixmap(0, 0, picture_);
         return;

@@ -11,7 +11,8 @@ class TitlePicture : public QWidget {
   public:
     explicit TitlePicture(QWidget* parent = nullptr);
 
-    // The bitmap drawn at the widget's top-left corner at its own size; whatever lies
+    // The bitmap drawn at the widget's top-left corner at its logical size (in pixels of
+    // the screen's device pixel ratio, so it is as sharp as the text); whatever lies
     // outside the widget is cut off. Null until the artwork is present: then a plain
     // drawn title stands in, so the windows still look finished.
     const QPixmap& picture() const { return picture_; }

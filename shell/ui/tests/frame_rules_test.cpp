@@ -77,6 +77,23 @@ TEST(CentreOffset, HalvesTheSpareRoomRoundingHalfTwipsToEven) {
     EXPECT_EQ(centreOffsetTw(6000, 8100), 0);
 }
 
+TEST(FrameRules, FirstOuterGeometryIsTheMinimumCentredInTheAvailableArea) {
+    struct Case {
+        QRect available;
+        QSize design, minimum;
+        QRect outer;
+    } cases[] = {
+        {{0, 0, 1280, 900}, {632, 423}, {640, 450}, {320, 225, 640, 450}},
+        {{0, 24, 1280, 876}, {632, 423}, {640, 450}, {320, 237, 640, 450}},  // a panel on top
+        {{0, 0, 1281, 901}, {632, 423}, {640, 450}, {320, 225, 640, 450}},   // odd: rounds down
+        {{100, 0, 1280, 900}, {700, 500}, {640, 450}, {390, 200, 700, 500}}, // design larger
+        {{0, 0, 600, 400}, {632, 423}, {640, 450}, {0, 0, 640, 450}},        // screen too small
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(firstOuterGeometry(c.available, c.design, c.minimum), c.outer)
+            << c.available.width();
+}
+
 QImage testPicture(int width, int height) {
     // every column its own colour, so copies can be traced to their source column
     QImage img(width, height, QImage::Format_RGB32);
