@@ -645,6 +645,16 @@ void frmMain::placeOnceFramed() {
         placeOnScreen();
 }
 
+// A window manager may frame the window around its client area without moving or resizing
+// it (openbox does): then only the window system's own messages (the reparenting, the
+// frame extents property) tell. Until the window is framed, each of them is followed by a
+// look at the frame once it has been handled.
+bool frmMain::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (!placed_ && isVisible())
+        QTimer::singleShot(0, this, &frmMain::placeOnceFramed);
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
 void frmMain::moveEvent(QMoveEvent* e) {
     QMainWindow::moveEvent(e);
     placeOnceFramed();

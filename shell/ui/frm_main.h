@@ -90,6 +90,7 @@ class frmMain : public QMainWindow, public MainFrame {
   protected:
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     // The window manager's frame around the window: none until it has framed the window
     // (and never offscreen). Tests stand in a frame here.
     virtual QMargins windowFrame() const;

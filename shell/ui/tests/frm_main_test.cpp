@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -77,6 +78,17 @@ class RecordingPage : public Page {
     qint16 level_ = 0;
 };
 
+// A main window inside a stand-in window manager frame (offscreen windows have none).
+class FramedMain : public frmMain {
+  public:
+    FramedMain(PageFactory pages, std::optional<QMargins> frame)
+        : frmMain(std::move(pages)), frame_(frame) {}
+    QMargins windowFrame() const override { return frame_ ? *frame_ : frmMain::windowFrame(); }
+
+  private:
+    std::optional<QMargins> frame_;
+};
+
 class FrmMainTest : public ServicesFixture {
   protected:
     void TearDown() override {
@@ -84,17 +96,20 @@ class FrmMainTest : public ServicesFixture {
         ServicesFixture::TearDown();
     }
 
-    void create() {
-        main = std::make_unique<frmMain>([this](int mode, QWidget* parent) -> Page* {
-            ++created[mode];
-            if (mode == noPageMode)
-                return nullptr;
-            auto* page = new RecordingPage(mode, log, parent);
-            page->throwOnActivate = mode == throwingMode;
-            if (onCreate)
-                onCreate(mode);
-            return page;
-        });
+    // frame: a window manager frame to stand in; none, the platform's (none offscreen).
+    void create(std::optional<QMargins> frame = std::nullopt) {
+        main = std::make_unique<FramedMain>(
+            [this](int mode, QWidget* parent) -> Page* {
+                ++created[mode];
+                if (mode == noPageMode)
+                    return nullptr;
+                auto* page = new RecordingPage(mode, log, parent);
+                page->throwOnActivate = mode == throwingMode;
+                if (onCreate)
+                    onCreate(mode);
+                return page;
+            },
+            frame);
         main->setProgramFolder(appDir.path());
         main->saveDayRecord = [this] { log << QStringLiteral("save day"); };
     }
@@ -501,6 +516,29 @@ TEST_F(FrmMainTest, WindowSnapsBackToItsMinimumOuterSize) {
     main->resize(100, 100);
     QCoreApplication::processEvents();
     EXPECT_EQ(main->frameGeometry().size(), QSize(tw(9600), tw(6750)));
+}
+
+// The window opens at its minimum outer size, centred on the screen as its outer
+// rectangle, and can be made no smaller than that outer size: all with the frame counted.
+TEST_F(FrmMainTest, FirstSizeMinimumAndCentringCountTheWindowFrame) {
+    const QSize minimumOuter(tw(9600), tw(6750));
+    for (const QMargins frame : {QMargins(), QMargins(4, 24, 4, 4), QMargins(1, 30, 2, 3)}) {
+        SCOPED_TRACE(testing::Message() << frame.left() << " " << frame.top() << " "
+                                        << frame.right() << " " << frame.bottom());
+        main.reset();
+        create(frame);
+        start();
+        QCoreApplication::processEvents();
+        const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+        EXPECT_EQ(main->size() + extra, minimumOuter);
+        EXPECT_EQ(main->minimumSize() + extra, minimumOuter);
+        const QRect available = main->screen()->availableGeometry();
+        const QRect outer(main->pos(), minimumOuter); // a window's position is its frame's
+        EXPECT_LE(std::abs((outer.top() - available.top()) - (available.bottom() - outer.bottom())),
+                  1);
+        EXPECT_LE(std::abs((outer.left() - available.left()) - (available.right() - outer.right())),
+                  1);
+    }
 }
 
 TEST_F(FrmMainTest, ShownPageStaysCentredInTheClientArea) {
