@@ -227,7 +227,8 @@ def main():
     body += f'<svg x="548" y="{4 * 348}" width="397" height="275">{title_with_controls()}</svg>'
     body += f'<svg x="0" y="{5 * 348}" width="388" height="355">{about_box()}</svg>'
     render(1088, 5 * 348 + 360, body, os.path.join(out, "pages.png"))
-    names = sorted(f for f in os.listdir(BITMAPS) if f.endswith(".png"))
+    # The 1x copies: the 2x and 3x copies are the same pictures drawn denser.
+    names = sorted(f for f in os.listdir(BITMAPS) if f.endswith(".png") and "@" not in f)
     subprocess.run(["montage", "-label", "%t\\n%wx%h", "-pointsize", "10", "-background", "#B8B8B8",
                     "-geometry", "+6+6", "-tile", "6x"]
                    + [os.path.join(BITMAPS, n) for n in names] + [os.path.join(out, "sheet.png")],

@@ -1,7 +1,7 @@
-// The main window on a screen of device pixel ratio 2 (this binary runs with
-// QT_SCALE_FACTOR=2): the mode bar, the pressed button, the options panel and a page
-// paint the pictures' 2x copies pixel for pixel, at their usual logical sizes, so they
-// are as sharp as the text and look as they do at ratio 1.
+// The main window on a screen of device pixel ratio 2 (this binary sets QT_SCALE_FACTOR=2
+// before the test main creates the application): the mode bar, the pressed button, the options
+// panel and a page paint the pictures' 2x copies pixel for pixel, at their usual logical sizes, so
+// they are as sharp as the text and look as they do at ratio 1.
 #include "assets/resources.h"
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_main.h"
@@ -14,6 +14,9 @@
 namespace qs::test {
 namespace {
 
+// Runs before main(), so the application the test main creates has ratio 2.
+const bool kScaled = qputenv("QT_SCALE_FACTOR", "2");
+
 class BackgroundPage : public Page {
   public:
     BackgroundPage(const QString& background, QWidget* parent) : Page(background, parent) {}
@@ -24,7 +27,8 @@ class HighDensityTest : public ServicesFixture {
   protected:
     void SetUp() override {
         ServicesFixture::SetUp();
-        ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+        ASSERT_TRUE(kScaled);
+        ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
         main = std::make_unique<frmMain>([](int, QWidget* parent) -> Page* {
             return new BackgroundPage(QStringLiteral("BackReady"), parent);
         });
