@@ -90,6 +90,24 @@ Qt::Key qtKeyFor(int vk) {
     }
 }
 
+// Counts the paint events of a widget, to show that each key is painted.
+class PaintCounter final : public QObject {
+  public:
+    explicit PaintCounter(QWidget* w) : widget_(w) { w->installEventFilter(this); }
+    ~PaintCounter() override { widget_->removeEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+};
+
 struct World {
     SystemRandom random;
     OkDialogs dialogs;
@@ -131,45 +149,49 @@ struct World {
 // The right key, again and again: each press lights the next target.
 void BM_RightKey(benchmark::State& state) {
     World w(int(state.range(0)));
+    PaintCounter paints(w.page.get());
     const qint64 before = w.page->drill().rightTotal();
     for (auto _ : state)
         w.typeTarget();
     if (w.page->drill().rightTotal() - before != qint64(state.iterations()))
         state.SkipWithError("keys were not judged right");
     state.SetItemsProcessed(state.iterations());
+    state.counters["paints"] = double(paints.count) / double(state.iterations());
 }
 BENCHMARK(BM_RightKey)->ArgName("level")->Arg(0)->Arg(6)->Unit(benchmark::kMicrosecond);
 
-// A wrong key pressed and released while `crossed` keys of the drawing show their cross
-// (the pressed key among them, so that the crossed keys stay as many).
+// The target pressed with the wrong Shift and released while `crossed` other keys of the
+// drawing show their cross: its picture turns crossed at the press and red again at the
+// release, so both are painted; the crossed keys stay as many.
 void BM_WrongKey(benchmark::State& state) {
     World w(int(state.range(0)));
     const int crossed = int(state.range(1));
-    std::vector<int> keys;
+    const int target = w.page->drill().targetKey();
     for (const KeyInfo& k : keyboardKeys()) {
-        if (int(keys.size()) == std::max(crossed, 1))
+        if (int(w.page->drill().wrongKeys().size()) == crossed)
             break;
-        if (k.code != w.page->drill().targetKey() && qtKeyFor(k.code) != Qt::Key_unknown)
-            keys.push_back(k.code);
+        if (k.code != target && qtKeyFor(k.code) != Qt::Key_unknown)
+            w.key(k.code, Qt::NoModifier);
     }
-    for (int k : keys)
-        w.key(k, Qt::NoModifier);
-    if (int(w.page->drill().wrongKeys().size()) != int(keys.size()))
+    if (int(w.page->drill().wrongKeys().size()) != crossed)
         state.SkipWithError("the keys were not crossed");
+    const Qt::KeyboardModifiers wrongShift =
+        w.page->drill().shiftState() ? Qt::NoModifier : Qt::ShiftModifier;
+    PaintCounter paints(w.page.get());
     const qint64 before = w.page->drill().wrongTotal();
-    size_t i = 0;
-    for (auto _ : state) {
-        w.key(keys[i], Qt::NoModifier);
-        i = (i + 1) % keys.size();
-    }
+    for (auto _ : state)
+        w.key(target, wrongShift);
     if (w.page->drill().wrongTotal() - before != qint64(state.iterations()))
         state.SkipWithError("keys were not judged wrong");
+    if (w.page->drill().picture(target) != pictureName(target, 'I'))
+        state.SkipWithError("the target is not lit");
     state.SetItemsProcessed(state.iterations());
-    state.counters["crossed"] = double(w.page->drill().wrongKeys().size());
+    state.counters["crossed"] = double(w.page->drill().wrongKeys().size() - 1);
+    state.counters["paints"] = double(paints.count) / double(state.iterations());
 }
 BENCHMARK(BM_WrongKey)
     ->ArgNames({"level", "crossed"})
-    ->ArgsProduct({{0, 6}, {1, 20, 50}})
+    ->ArgsProduct({{0, 6}, {0, 20, 50}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
