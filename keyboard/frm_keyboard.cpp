@@ -144,6 +144,11 @@ void frmKeyboard::focusInEvent(QFocusEvent* e) {
     setHangul(false);
 }
 
+void frmKeyboard::focusOutEvent(QFocusEvent* e) {
+    Page::focusOutEvent(e);
+    held_.reset(); // releases from now on go elsewhere (a message box, another page)
+}
+
 void frmKeyboard::setHangul(bool on) {
     hangul_ = on;
     QStrokeMain::SetHangulMode(this, on);
@@ -169,6 +174,19 @@ void frmKeyboard::keyPress(const QKeyEvent& e) {
     if (e.isAutoRepeat() || !isVisible())
         return; // a held key counts once; a hidden page has no drill on show
     VKey v = toVKey(e);
+    // Repeats the platform does not flag: a second press without a release, or a release
+    // and a press of the same key carrying the same time (X11 repeats a held key as such
+    // pairs, and does not always say so).
+    if (v.code > 0 && v.code < int(held_.size())) {
+        if (held_.test(size_t(v.code)))
+            return;
+        if (v.code == lastRelease_.code && e.timestamp() != 0 &&
+            e.timestamp() == lastRelease_.time) {
+            held_.set(size_t(v.code));
+            return;
+        }
+        held_.set(size_t(v.code));
+    }
     if (hangul_ && compositionLetter(e))
         v.code = kVkProcessKey;
     const bool switchesMode = isHangulModeSwitch(e);
@@ -185,7 +203,11 @@ void frmKeyboard::keyPress(const QKeyEvent& e) {
 void frmKeyboard::keyRelease(const QKeyEvent& e) {
     if (e.isAutoRepeat() || !isVisible())
         return;
-    Form_KeyUp(toVKey(e).code);
+    const int code = toVKey(e).code;
+    if (code > 0 && code < int(held_.size()))
+        held_.reset(size_t(code));
+    lastRelease_ = {code, e.timestamp()};
+    Form_KeyUp(code);
 }
 
 void frmKeyboard::Form_KeyDown(int key, int mask) {

@@ -6,8 +6,8 @@
 // setCurrentRow at start-up) starts that level through SetLevel.
 //
 // The page keeps the keyboard focus (the list never takes it). Up and Down, judged like
-// any other key, also move through the level list. A key held down counts once: the
-// platform's auto-repeated presses are not judged. Hangul mode (the Hangul key or
+// any other key, also move through the level list. A key held down counts once: its
+// repeated presses are not judged. Hangul mode (the Hangul key or
 // Shift+Space) makes a letter key report 229, which switches the page back to
 // alphanumeric input without counting.
 #include "keyboard/model/key_drill.h"
@@ -15,6 +15,7 @@
 
 #include <QPixmap>
 #include <QStringList>
+#include <bitset>
 #include <vector>
 
 class QLabel;
@@ -53,6 +54,7 @@ class frmKeyboard : public Page {
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
   private:
     void keyPress(const QKeyEvent& e);
@@ -72,6 +74,11 @@ class frmKeyboard : public Page {
     int shownFinger_ = -1;       // the finger mark painted last, -1 none
     QPixmap layer_;              // background, keyboard and hands at the device pixel ratio
     bool hangul_ = false;
+    std::bitset<256> held_; // keys pressed on the page and not released yet
+    struct {
+        int code = 0;
+        quint64 time = 0;
+    } lastRelease_;             // the last key released, with the platform's event time
     bool selectingRow_ = false; // the page itself moves the list: no SetLevel
 
     QLabel* lblChr_ = nullptr;

@@ -55,13 +55,13 @@ void paintCap(QPainter& p, const QRect& rect, const KeyInfo& key, const CapColou
     const QString label = QString::fromUtf8(key.label);
     const QString shifted = QString::fromUtf8(key.shiftLabel);
     if (!shifted.isEmpty()) {
-        // Shifted symbol above, the key's own below, as on a real key cap.
-        const QRectF text = face.adjusted(3.5, 0, -2, 0);
-        p.setFont(labelFont(10, true));
-        p.drawText(QRectF(text.left(), text.top(), text.width(), text.height() / 2 + 1),
-                   Qt::AlignLeft | Qt::AlignVCenter, shifted);
-        p.drawText(QRectF(text.left(), text.center().y() - 1, text.width(), text.height() / 2 + 1),
-                   Qt::AlignLeft | Qt::AlignVCenter, label);
+        // Shifted symbol above, the key's own below, as on a real key cap; baselines
+        // placed so that brackets and underscores of the two never touch.
+        const QFont font = labelFont(9, true);
+        p.setFont(font);
+        const qreal x = face.left() + 3.5;
+        p.drawText(QPointF(x, face.top() + 8), shifted);
+        p.drawText(QPointF(x, face.bottom() - 2.5), label);
     } else if (label.size() == 1) {
         p.setFont(labelFont(12, true));
         p.drawText(face, Qt::AlignCenter, label);

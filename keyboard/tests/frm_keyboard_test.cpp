@@ -146,6 +146,18 @@ TEST_F(FrmKeyboardTest, ChoosingAListEntryStartsThatLevel) {
     }
 }
 
+TEST_F(FrmKeyboardTest, AClickOnTheListChoosesALevelAndTheKeysStayWithThePage) {
+    open();
+    page->setFocus();
+    QListWidget* list = page->lstLevel();
+    script(4, QStringLiteral("X"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(4)).center());
+    EXPECT_EQ(page->mLevel(), 4);
+    EXPECT_EQ(chr(), QStringLiteral("X"));
+    EXPECT_EQ(QApplication::focusWidget(), page.get());
+}
+
 TEST_F(FrmKeyboardTest, RightLowerRowAlternatesAndEndsAtTheFifthRightKey) {
     open(5, QStringLiteral("N"));
     random.values = {}; // the source now keeps answering N's fraction
@@ -362,8 +374,9 @@ TEST_F(FrmKeyboardTest, UpAndDownAreJudgedAndMoveThroughTheLevels) {
 
 TEST_F(FrmKeyboardTest, AKeyHeldDownCountsOnce) {
     open(0, QStringLiteral("AS"));
-    auto send = [&](QEvent::Type type, Qt::Key key, bool repeat) {
+    auto send = [&](QEvent::Type type, Qt::Key key, bool repeat, quint64 time = 0) {
         QKeyEvent e(type, key, Qt::NoModifier, QString(), repeat);
+        e.setTimestamp(time);
         QApplication::sendEvent(page.get(), &e);
     };
     send(QEvent::KeyPress, Qt::Key_G, false);
@@ -375,8 +388,18 @@ TEST_F(FrmKeyboardTest, AKeyHeldDownCountsOnce) {
     send(QEvent::KeyPress, Qt::Key_A, false);
     send(QEvent::KeyRelease, Qt::Key_A, true);
     send(QEvent::KeyPress, Qt::Key_A, true); // would be wrong against the next target, S
+    // Repeats the platform does not flag: presses without a release between them.
+    send(QEvent::KeyPress, Qt::Key_A, false);
+    send(QEvent::KeyPress, Qt::Key_A, false);
     EXPECT_EQ(score(), QStringLiteral("1/1"));
     EXPECT_EQ(lit(), (QStringList{"Key65P", "Key83I"}));
+    // A release and a press at the same moment: a repeat as X11 sends it, unflagged.
+    send(QEvent::KeyRelease, Qt::Key_A, false, 5000);
+    send(QEvent::KeyPress, Qt::Key_A, false, 5000);
+    send(QEvent::KeyRelease, Qt::Key_A, false, 5040);
+    EXPECT_EQ(score(), QStringLiteral("1/1"));
+    send(QEvent::KeyPress, Qt::Key_A, false, 5200); // pressed again
+    EXPECT_EQ(score(), QStringLiteral("1/2"));
 }
 
 // Pixels of the page as painted at a device pixel ratio.
