@@ -1,5 +1,6 @@
 // The key drill through the real page: QTest key events, targets drawn from a scripted
 // random source, level-end messages through the dialogs seam.
+#include "assets/resources.h"
 #include "keyboard/frm_keyboard.h"
 #include "keyboard/key_painter.h"
 #include "shell/core/qstrokemain.h"
@@ -12,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTest>
 
 namespace qs::test {
@@ -400,6 +403,23 @@ TEST_F(FrmKeyboardTest, AKeyHeldDownCountsOnce) {
     EXPECT_EQ(score(), QStringLiteral("1/1"));
     send(QEvent::KeyPress, Qt::Key_A, false, 5200); // pressed again
     EXPECT_EQ(score(), QStringLiteral("1/2"));
+}
+
+TEST(Hands, EachFingertipLiesUnderItsFingerMark) {
+    QSvgRenderer hands(bitmapPath(QStringLiteral("Hands")));
+    ASSERT_TRUE(hands.isValid());
+    EXPECT_EQ(hands.defaultSize(), QSize(540, 340));
+    QImage image(540, 340, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    hands.render(&p);
+    p.end();
+    for (const FingerInfo& f : keyboardFingers()) {
+        const QRect mark = fingerMarkRect(f);
+        EXPECT_EQ(qAlpha(image.pixel(mark.center())), 255) << f.name; // the finger
+        EXPECT_EQ(qAlpha(image.pixel(mark.center().x(), mark.top() - 3)), 0) << f.name;
+    }
+    EXPECT_EQ(qAlpha(image.pixel(270, 300)), 0); // room between the hands
 }
 
 // Pixels of the page as painted at a device pixel ratio.
