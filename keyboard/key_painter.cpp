@@ -88,7 +88,7 @@ void paintKeyboard(QPainter& p) {
 }
 
 void paintHands(QPainter& p) {
-    static QSvgRenderer renderer(bitmapPath(QStringLiteral("Hands")));
+    QSvgRenderer renderer(bitmapPath(QStringLiteral("Hands"))); // the page paints it once
     if (renderer.isValid())
         renderer.render(&p, QRectF(0, 0, tw(kPageWidthTw), tw(kPageHeightTw)));
 }

@@ -16,7 +16,8 @@ QRect fingerMarkRect(const FingerInfo& finger);
 
 // Every key of the drawing, unlit.
 void paintKeyboard(QPainter& p);
-// The two hands (the "Hands" picture, rendered from SVG over the whole page).
+// The two hands (the "Hands" picture, rendered from SVG over the whole page). Reads the
+// picture at each call: the page keeps what it painted.
 void paintHands(QPainter& p);
 // The picture a key's image shows: the look drawn over the whole of its rectangle
 // (nothing for Hidden). A lit Shift key is its Target look.
