@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPixmapCache>
 #include <cmath>
 
@@ -63,6 +65,12 @@ QPixmap loadBitmap(const QString& name, qreal ratio) {
     pixmap.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+qreal paintedRatio(QPainter& painter, qreal fallback) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    return target ? target->devicePixelRatioF() : fallback;
 }
 
 QIcon loadIcon(const QString& name) {

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QPainter;
+
 namespace qs {
 
 // Resource path of a bitmap's 1x copy ("Button3P") or an empty text when there is none.
@@ -21,6 +23,10 @@ QString bitmapPath(const QString& name);
 // larger copy is scaled down smoothly. Null when there is no such picture. Each size is
 // made once and kept in QPixmapCache. Needs a QGuiApplication.
 QPixmap loadBitmap(const QString& name, qreal ratio = 0);
+// The device pixel ratio of what a painter paints on: the screen's backing store when a
+// widget paints itself, an image's or pixmap's when it is rendered into one; fallback
+// when the painter is not active.
+qreal paintedRatio(QPainter& painter, qreal fallback);
 // An icon holding every carried copy of a bitmap, for buttons and windows; null when
 // there is no such picture.
 QIcon loadIcon(const QString& name);

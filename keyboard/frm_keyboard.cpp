@@ -1,51 +1,308 @@
 #include "keyboard/frm_keyboard.h"
 
+#include "assets/resources.h"
+#include "keyboard/key_painter.h"
+#include "shell/core/convert.h"
 #include "shell/core/mainframe.h"
 #include "shell/core/qstrokemain.h"
+#include "shell/core/services.h"
 #include "shell/core/twips.h"
+#include "shell/input/keycodes.h"
 #include "shell/ui/frame_widgets.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace qs {
 
-QStringList frmKeyboard::levelCaptions() {
-    return {QStringLiteral(" Basic sentence"), QStringLiteral(" Left upper row"),
-            QStringLiteral(" 2'nd finger"),    QStringLiteral(" Right upper row"),
-            QStringLiteral(" Left lower row"), QStringLiteral(" Right lower row"),
-            QStringLiteral(" Number / Code")};
+namespace {
+
+const QString kHelp = QStringLiteral("Exercise each key's position on keyboard.Important thing "
+                                     "is used of appointed fingers. Press the indicated red key.");
+const QString kFingerPosition = QStringLiteral("Finger Position");
+const QString kNextStage = QStringLiteral("Go on the next stage.");
+const QString kFinished = QStringLiteral("Finish exercise of keyboard");
+const QString kTitle = QStringLiteral("Quill-Stroke");
+
+QFont arial(qreal points, bool bold = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
 }
 
-frmKeyboard::frmKeyboard(QWidget* parent) : Page(QStringLiteral("BackKeyboard"), parent) {
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QFont& font,
+                  Qt::Alignment align, const QString& text = QString()) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(align);
+    label->setTextFormat(Qt::PlainText); // "&" and "<" show as themselves
+    return label;
+}
+
+} // namespace
+
+QStringList frmKeyboard::levelCaptions() {
+    return keyLevelCaptions();
+}
+
+frmKeyboard::frmKeyboard(QWidget* parent)
+    : Page(QStringLiteral("BackKeyboard"), parent), shown_(keyboardKeys().size()) {
+    setObjectName(QStringLiteral("frmKeyboard"));
+    setAttribute(Qt::WA_OpaquePaintEvent); // paintEvent covers the whole page
+
+    lblChr_ = makeLabel(this, "lblChr", twRect(3330, 150, 1290, 585), arial(26.25, true),
+                        Qt::AlignCenter);
+    lblIndicator_ = makeLabel(this, "lblIndicator", twRect(4620, 930, 3360, 300), arial(12, true),
+                              Qt::AlignCenter, kFingerPosition);
+    lblIndicator_->setFrameShape(QFrame::Box);
+    QPalette teal = lblIndicator_->palette();
+    teal.setColor(QPalette::WindowText, QColor(0, 128, 128));
+    lblIndicator_->setPalette(teal);
+    makeLabel(this, "Label2", twRect(5610, 150, 900, 300), arial(9.75),
+              Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Right "));
+    lblScore_ = makeLabel(this, "lblScore", twRect(6585, 150, 510, 300), arial(9.75),
+                          Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    makeLabel(this, "Label1", twRect(5610, 390, 900, 300), arial(9.75),
+              Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wrong "));
+    lblFault_ = makeLabel(this, "lblFault", twRect(6585, 390, 510, 300), arial(9.75),
+                          Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+
     lstLevel_ = new QListWidget(this);
+    lstLevel_->setObjectName(QStringLiteral("lstLevel"));
     lstLevel_->setGeometry(twRect(5925, 3540, 2085, 1470));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    lstLevel_->setFont(font);
+    lstLevel_->setFont(arial(9.75));
+    // Every key belongs to the drill: the page keeps the focus, and a click on the list
+    // chooses a level without taking it.
+    lstLevel_->setFocusPolicy(Qt::NoFocus);
     lstLevel_->addItems(levelCaptions());
     fitListToItems(lstLevel_); // all seven levels show at once
     connect(lstLevel_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+        if (row >= 0 && !selectingRow_)
             SetLevel(static_cast<qint16>(row));
     });
     lstLevel_->setCurrentRow(0);
 }
 
+void frmKeyboard::selectRow(int row) {
+    const bool outer = selectingRow_;
+    selectingRow_ = true;
+    lstLevel_->setCurrentRow(row);
+    selectingRow_ = outer;
+}
+
 void frmKeyboard::SetLevel(qint16 level) {
-    mLevel_ = level;
+    if (level < 0 || level >= kKeyLevelCount)
+        return;
+    if (lstLevel_->currentRow() != level)
+        selectRow(level);
+    drill_.beginLevel(level);
+    NextKey();
+}
+
+void frmKeyboard::NextKey() {
+    // A level that is over moves on to the next one here, in a loop rather than through
+    // the list's signal, so that a Retry count that ends every level at once runs through
+    // the remaining levels one message each.
+    while (drill_.levelOver(QStrokeMain::RecurCount)) {
+        showDrill();
+        Dialogs* dialogs = services().dialogs;
+        const int row = lstLevel_->currentRow();
+        if (row >= lstLevel_->count() - 1) {
+            if (dialogs)
+                dialogs->msgBox(this, kFinished, MsgButtons::Ok, MsgIcon::Information, kTitle);
+            return; // the last target stays
+        }
+        if (dialogs)
+            dialogs->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information, kTitle);
+        selectRow(row + 1);
+        drill_.beginLevel(row + 1);
+    }
+    drill_.drawTarget([] { return services().random ? services().random->next() : 0.0; });
+    showDrill();
 }
 
 void frmKeyboard::FormActivate() {
-    QStrokeMain::SetHangulMode(this, false);
+    setHangul(false);
     if (MainFrame* f = frame())
-        f->setHelperSay(QStringLiteral("Exercise each key's position on keyboard.Important "
-                                       "thing is used of appointed fingers. Press the "
-                                       "indicated red key."));
+        f->setHelperSay(kHelp);
+}
+
+void frmKeyboard::Deactivate() {
+    drill_.leave();
+    showDrill();
 }
 
 void frmKeyboard::focusInEvent(QFocusEvent* e) {
     Page::focusInEvent(e);
-    QStrokeMain::SetHangulMode(this, false);
+    setHangul(false);
+}
+
+void frmKeyboard::focusOutEvent(QFocusEvent* e) {
+    Page::focusOutEvent(e);
+    held_.reset(); // releases from now on go elsewhere (a message box, another page)
+}
+
+void frmKeyboard::setHangul(bool on) {
+    hangul_ = on;
+    QStrokeMain::SetHangulMode(this, on);
+}
+
+bool frmKeyboard::event(QEvent* e) {
+    // Taken before focus navigation and the base class, so that Tab and Enter are drilled.
+    switch (e->type()) {
+    case QEvent::KeyPress:
+        keyPress(*static_cast<QKeyEvent*>(e));
+        e->accept();
+        return true;
+    case QEvent::KeyRelease:
+        keyRelease(*static_cast<QKeyEvent*>(e));
+        e->accept();
+        return true;
+    default:
+        return Page::event(e);
+    }
+}
+
+void frmKeyboard::keyPress(const QKeyEvent& e) {
+    if (e.isAutoRepeat() || !isVisible())
+        return; // a held key counts once; a hidden page has no drill on show
+    VKey v = toVKey(e);
+    // Repeats the platform does not flag: a second press without a release, or a release
+    // and a press of the same key carrying the same time (X11 repeats a held key as such
+    // pairs, and does not always say so).
+    if (v.code > 0 && v.code < int(held_.size())) {
+        if (held_.test(size_t(v.code)))
+            return;
+        if (v.code == lastRelease_.code && e.timestamp() != 0 &&
+            e.timestamp() == lastRelease_.time) {
+            held_.set(size_t(v.code));
+            return;
+        }
+        held_.set(size_t(v.code));
+    }
+    if (hangul_ && compositionLetter(e))
+        v.code = kVkProcessKey;
+    const bool switchesMode = isHangulModeSwitch(e);
+    const int row = lstLevel_->currentRow();
+    Form_KeyDown(v.code, v.shift);
+    if (switchesMode)
+        setHangul(!hangul_);
+    if (e.key() == Qt::Key_Up && row > 0)
+        lstLevel_->setCurrentRow(row - 1);
+    else if (e.key() == Qt::Key_Down && row >= 0 && row < lstLevel_->count() - 1)
+        lstLevel_->setCurrentRow(row + 1);
+}
+
+void frmKeyboard::keyRelease(const QKeyEvent& e) {
+    if (e.isAutoRepeat() || !isVisible())
+        return;
+    const int code = toVKey(e).code;
+    if (code > 0 && code < int(held_.size()))
+        held_.reset(size_t(code));
+    lastRelease_ = {code, e.timestamp()};
+    Form_KeyUp(code);
+}
+
+void frmKeyboard::Form_KeyDown(int key, int mask) {
+    switch (drill_.press(key, mask)) {
+    case KeyDrill::Press::Composing:
+        setHangul(false);
+        return;
+    case KeyDrill::Press::Ignored:
+        return;
+    case KeyDrill::Press::Right:
+        QStrokeMain::PlayResSound(QStringLiteral("sndKey"));
+        showDrill();
+        NextKey();
+        return;
+    case KeyDrill::Press::Wrong:
+        QStrokeMain::PlayResSound(QStringLiteral("sndWKey"));
+        showDrill();
+        return;
+    }
+}
+
+void frmKeyboard::Form_KeyUp(int key) {
+    drill_.release(key);
+    showDrill();
+}
+
+void frmKeyboard::showDrill() {
+    const QString chr = drill_.character().isNull() ? QString() : QString(drill_.character());
+    if (lblChr_->text() != chr)
+        lblChr_->setText(chr);
+    const auto fingers = keyboardFingers();
+    const int finger = drill_.fingerShown() ? drill_.finger() : -1;
+    const QString indicator =
+        finger >= 0 ? QString::fromLatin1(fingers[size_t(finger)].name) : kFingerPosition;
+    if (lblIndicator_->text() != indicator)
+        lblIndicator_->setText(indicator);
+    const QString right = Str(drill_.rightTotal());
+    if (lblScore_->text() != right)
+        lblScore_->setText(right);
+    const QString wrong = Str(drill_.wrongTotal());
+    if (lblFault_->text() != wrong)
+        lblFault_->setText(wrong);
+
+    const auto keys = keyboardKeys();
+    const std::vector<KeyLook>& looks = drill_.looks();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (looks[i] != shown_[i]) {
+            shown_[i] = looks[i];
+            update(keyRect(keys[i]));
+        }
+    }
+    if (finger != shownFinger_) {
+        if (shownFinger_ >= 0)
+            update(fingerMarkRect(fingers[size_t(shownFinger_)]));
+        if (finger >= 0)
+            update(fingerMarkRect(fingers[size_t(finger)]));
+        shownFinger_ = finger;
+    }
+}
+
+void frmKeyboard::buildLayer(qreal dpr) {
+    layer_ = QPixmap(size() * dpr);
+    layer_.setDevicePixelRatio(dpr);
+    layer_.fill(QColor(254, 246, 228));
+    QPainter p(&layer_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QPixmap background = loadBitmap(backgroundName(), dpr); // the copy for this ratio
+    if (!background.isNull())
+        p.drawPixmap(rect(), background);
+    paintKeyboard(p);
+    paintHands(p);
+}
+
+void frmKeyboard::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    // The ratio of what is painted on: the screen's, or an image's when the page is
+    // rendered into one.
+    const qreal dpr = paintedRatio(p, devicePixelRatioF());
+    if (layer_.isNull() || layer_.devicePixelRatio() != dpr)
+        buildLayer(dpr);
+    for (const QRect& r : e->region())
+        p.drawPixmap(r, layer_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+    const auto keys = keyboardKeys();
+    const QRect dirty = e->rect();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (shown_[i] == KeyLook::Hidden)
+            continue;
+        const QRect r = keyRect(keys[i]);
+        if (r.intersects(dirty))
+            paintKeyPicture(p, keys[i], shown_[i]);
+    }
+    if (shownFinger_ >= 0) {
+        const FingerInfo& f = keyboardFingers()[size_t(shownFinger_)];
+        if (fingerMarkRect(f).intersects(dirty))
+            paintFingerMark(p, f);
+    }
 }
 
 } // namespace qs

@@ -123,6 +123,17 @@ TEST(Resources, ThePictureForTheScreenIsTheCopyOfItsRatio) {
     EXPECT_TRUE(qs::loadIcon(QStringLiteral("NoSuchPicture")).isNull());
 }
 
+TEST(Resources, ThePaintedRatioIsThatOfWhatIsPaintedOn) {
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+        QImage image(QSize(10, 10) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter p(&image);
+        EXPECT_EQ(qs::paintedRatio(p, 7.0), ratio);
+    }
+    QPainter idle;
+    EXPECT_EQ(qs::paintedRatio(idle, 7.0), 7.0);
+}
+
 TEST(Resources, BitmapsAreFoundWithoutRegardToCase) {
     const QPixmap icon = qs::loadBitmap(QStringLiteral("APPICON"));
     ASSERT_FALSE(icon.isNull());

@@ -498,6 +498,54 @@ def back_keyboard():
     return svg_doc(PAGE_W, PAGE_H, body)
 
 
+# Fingertip marks of the key drill, centre (x, y) in page pixels: the left hand from the
+# little finger to the thumb, then the right hand from the thumb to the little finger. The
+# drill lights the mark of the finger to use; each fingertip lies under its mark.
+FINGER_TIPS = [(157, 288.5), (173.5, 267.5), (191.5, 260.5), (216.5, 269.5), (239.5, 304.5),
+               (286.5, 304.5), (310, 269.5), (335.5, 261.5), (353, 273), (369, 289.5)]
+
+
+def hands():
+    # The two hands under the drill's keyboard, fingers up, on a transparent page-sized
+    # sheet; the page renders this SVG itself at its own scale.
+    def stroke_twice(d, width):
+        return (f'<path d="{d}" stroke="{SKIN_LINE}" stroke-width="{width + 2.4}" '
+                f'stroke-linecap="round" fill="none"/>'
+                f'<path d="{d}" stroke="{SKIN}" stroke-width="{width}" stroke-linecap="round" '
+                f'fill="none"/>')
+
+    def hand(tips, thumb, cx, inward):
+        # tips from the little finger to the index finger; the thumb reaches inward
+        # (+1 right, -1 left) towards the space bar.
+        s = ""
+        palm_top = 309
+        widths = [10.5, 11.5, 12, 12]
+        bases = [cx - 19 * inward, cx - 7 * inward, cx + 5 * inward, cx + 17 * inward]
+        for (tx, ty), bx, w in zip(tips, bases, widths):
+            ty += 1.5
+            s += stroke_twice(f"M{bx},{palm_top + 14} Q{(bx + tx) / 2:.1f},{(palm_top + ty) / 2:.1f} "
+                              f"{tx},{ty}", w)
+        tx, ty = thumb
+        bx, by = cx + 20 * inward, 336
+        s += stroke_twice(f"M{bx},{by} Q{bx + 4 * inward},{ty + 4} {tx},{ty + 1}", 12.5)
+        s += (
+            f'<path d="M{cx - 28},{palm_top + 14} Q{cx - 29},{palm_top} {cx - 18},{palm_top} '
+            f'H{cx + 18} Q{cx + 29},{palm_top} {cx + 28},{palm_top + 14} '
+            f'L{cx + 26},{PAGE_H + 4} H{cx - 26} Z" fill="{SKIN}" '
+            f'stroke="{SKIN_LINE}" stroke-width="1.2"/>'
+        )
+        # knuckle creases
+        for bx in bases:
+            s += (f'<path d="M{bx - 3},{palm_top + 6} Q{bx},{palm_top + 8} {bx + 3},{palm_top + 6}" '
+                  f'stroke="{SKIN_LINE}" stroke-width="0.8" fill="none" stroke-opacity="0.6"/>')
+        return s
+
+    left = hand(FINGER_TIPS[0:4], FINGER_TIPS[4], 187, 1)
+    right = hand(FINGER_TIPS[9:5:-1], FINGER_TIPS[5], 339, -1)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{PAGE_W}" height="{PAGE_H}" '
+            f'viewBox="0 0 {PAGE_W} {PAGE_H}">\n{left}\n{right}\n</svg>\n')
+
+
 def back_sentence():
     # Rows: marks at y 37-53, model at y 66-84, input box at y 115-139; level list at the
     # lower right (x 243, y 190). The lower left holds a quiet ink pot.
@@ -940,6 +988,10 @@ PICTURES = {
     "qsTT_3": tt_daily,
     "qsTT_4": tt_course,
 }
+# Pictures the program renders from SVG at its own scale: written as SVG, not rendered.
+SVG_PICTURES = {
+    "Hands": hands,
+}
 TRANSPARENT = {"AppIcon", "HelpButton"}
 INDEXED = {"qsTT_1", "qsTT_2", "qsTT_3", "qsTT_4"}
 # Every picture is drawn at 1x, 2x and 3x (Name.png, Name@2x.png, Name@3x.png): the
@@ -978,6 +1030,12 @@ def main(argv):
                        opaque=name not in TRANSPARENT,
                        colours=256 if name in INDEXED else None, zoom=zoom)
                 print("drew", zoomed(name, zoom))
+        for name, make in SVG_PICTURES.items():
+            if wanted and name not in wanted:
+                continue
+            with open(os.path.join(BITMAPS, name + ".svg"), "w", encoding="utf-8") as f:
+                f.write(make())
+            print("wrote", name)
         if not wanted or any(w.startswith("Button") or w == "ModeBar" for w in wanted):
             # The pressed pictures are cut from a pressed copy of the bar, so that the
             # pixels around each pressed face match the bar exactly. Button 0 sits one

@@ -1,31 +1,102 @@
-// The key drill page as the shell sees it: its help sentence, its level list and the
-// level value the shell stores.
+// The key drill through the real page: QTest key events, targets drawn from a scripted
+// random source, level-end messages through the dialogs seam.
+#include "assets/resources.h"
 #include "keyboard/frm_keyboard.h"
+#include "keyboard/key_painter.h"
+#include "shell/core/qstrokemain.h"
 #include "shell/core/twips.h"
 #include "tests/support/fixtures.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTest>
 
 namespace qs::test {
 namespace {
 
-class FrmKeyboardTest : public ServicesFixture {};
+const QString kNextStage = QStringLiteral("Go on the next stage.");
+const QString kFinished = QStringLiteral("Finish exercise of keyboard");
+
+class FrmKeyboardTest : public ServicesFixture {
+  protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        QStrokeMain::RecurCount = 1;
+        QStrokeMain::SoundOn = true;
+    }
+    void TearDown() override {
+        page.reset();
+        ServicesFixture::TearDown();
+    }
+
+    // Queues the random fractions that draw these characters of the level's group.
+    void script(int level, const QString& targets) {
+        const QString group = keyLevelGroup(level);
+        for (QChar c : targets) {
+            const qsizetype i = group.indexOf(c);
+            ASSERT_GE(i, 0) << c.toLatin1();
+            random.values.push_back((double(i) + 0.5) / double(group.size()));
+        }
+    }
+    // The page, shown, loaded; then at `level` with `targets` scripted.
+    frmKeyboard& open(int level = 0, const QString& targets = QString()) {
+        // The first target is drawn on loading; one that differs from the scripted one.
+        const bool startsWithA = level == 0 && targets.startsWith(u'A');
+        script(0, startsWithA ? QStringLiteral("S") : QStringLiteral("A"));
+        page = std::make_unique<frmKeyboard>();
+        page->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        page->FormActivate();
+        script(level, targets);
+        if (level != 0)
+            page->lstLevel()->setCurrentRow(level);
+        else if (!targets.isEmpty())
+            page->SetLevel(0);
+        return *page;
+    }
+    QString picture(int code) const { return page->drill().picture(code); }
+    QString chr() const { return page->lblChr()->text(); }
+    QString score() const { return page->lblScore()->text() + "/" + page->lblFault()->text(); }
+    QStringList messageTexts() const {
+        QStringList texts;
+        for (const MsgCall& m : dialogs.messages)
+            texts << m.text;
+        return texts;
+    }
+    // Every key image that shows a picture, by picture name.
+    QStringList lit() const {
+        QStringList names;
+        for (const KeyInfo& k : keyboardKeys())
+            if (!picture(k.code).isEmpty())
+                names << picture(k.code);
+        return names;
+    }
+
+    std::unique_ptr<frmKeyboard> page;
+};
 
 TEST_F(FrmKeyboardTest, FormActivateWritesTheDrillHelpSentence) {
-    frmKeyboard page;
+    open();
     frame.helper = QStringLiteral("View Help!");
-    page.FormActivate();
+    page->FormActivate();
     EXPECT_EQ(frame.helper, QStringLiteral("Exercise each key's position on keyboard.Important "
                                            "thing is used of appointed fingers. Press the "
                                            "indicated red key."));
 }
 
-TEST_F(FrmKeyboardTest, ListsTheSevenLevelsInLevelOrderWithTheFirstChosen) {
-    frmKeyboard page;
-    QListWidget* list = page.lstLevel();
+TEST_F(FrmKeyboardTest, LoadsWithItsControlsAndTheFirstTargetOfLevelZero) {
+    random.values = {0.0, (3 + 0.5) / 7}; // 0 draws nothing: drawn again, F
+    frmKeyboard fresh;
+    EXPECT_EQ(fresh.size(), twSize(kPageWidthTw, kPageHeightTw));
+    EXPECT_EQ(fresh.backgroundName(), QStringLiteral("BackKeyboard"));
+    QListWidget* list = fresh.lstLevel();
     ASSERT_NE(list, nullptr);
     const QStringList expected = {" Basic sentence",  " Left upper row", " 2'nd finger",
                                   " Right upper row", " Left lower row", " Right lower row",
@@ -34,15 +105,24 @@ TEST_F(FrmKeyboardTest, ListsTheSevenLevelsInLevelOrderWithTheFirstChosen) {
     for (int i = 0; i < list->count(); ++i)
         EXPECT_EQ(list->item(i)->text(), expected[i]) << i;
     EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(page.mLevel(), 0);
     EXPECT_EQ(list->geometry(), twRect(5925, 3540, 2085, 1470));
+    EXPECT_EQ(fresh.mLevel(), 0);
+
+    EXPECT_EQ(fresh.lblChr()->text(), QStringLiteral("F"));
+    EXPECT_EQ(fresh.lblChr()->geometry(), twRect(3330, 150, 1290, 585));
+    EXPECT_EQ(fresh.lblIndicator()->text(), QStringLiteral("LEFTHAND FIRST FINGER"));
+    EXPECT_EQ(fresh.lblIndicator()->geometry(), twRect(4620, 930, 3360, 300));
+    EXPECT_EQ(fresh.lblScore()->text(), QStringLiteral("0"));
+    EXPECT_EQ(fresh.lblFault()->text(), QStringLiteral("0"));
+    EXPECT_EQ(fresh.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Right "));
+    EXPECT_EQ(fresh.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Wrong "));
+    EXPECT_EQ(fresh.drill().picture('F'), QStringLiteral("Key70I"));
+    EXPECT_EQ(random.values.size(), 0u);
 }
 
 TEST_F(FrmKeyboardTest, AllSevenLevelsShowAtOnceWithoutAScrollBar) {
-    frmKeyboard page;
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QListWidget* list = page.lstLevel();
+    open();
+    QListWidget* list = page->lstLevel();
     EXPECT_EQ(list->geometry(), twRect(5925, 3540, 2085, 1470)); // its designed size stays
     EXPECT_FALSE(list->verticalScrollBar()->isVisible());
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
@@ -50,24 +130,349 @@ TEST_F(FrmKeyboardTest, AllSevenLevelsShowAtOnceWithoutAScrollBar) {
     for (int i = 0; i < list->count(); ++i) {
         const QRect row = list->visualItemRect(list->item(i));
         EXPECT_TRUE(list->viewport()->rect().contains(row)) << i;
-        // the whole caption, in a row as tall as its glyphs
         EXPECT_LE(metrics.horizontalAdvance(list->item(i)->text()), row.width()) << i;
         EXPECT_LE(metrics.ascent() + metrics.descent(), row.height() + 1) << i;
     }
 }
 
 TEST_F(FrmKeyboardTest, ChoosingAListEntryStartsThatLevel) {
-    frmKeyboard page;
-    for (int row : {3, 6, 0}) {
-        page.lstLevel()->setCurrentRow(row);
-        EXPECT_EQ(page.mLevel(), row);
+    open();
+    const struct {
+        int row;
+        QString target;
+    } cases[] = {{3, "P"}, {6, "?"}, {0, "K"}};
+    for (const auto& c : cases) {
+        script(c.row, c.target);
+        page->lstLevel()->setCurrentRow(c.row);
+        EXPECT_EQ(page->mLevel(), c.row);
+        EXPECT_EQ(chr(), c.target);
     }
 }
 
-TEST_F(FrmKeyboardTest, IsAWholePageWithTheKeyboardBackground) {
-    frmKeyboard page;
-    EXPECT_EQ(page.size(), twSize(kPageWidthTw, kPageHeightTw));
-    EXPECT_EQ(page.backgroundName(), QStringLiteral("BackKeyboard"));
+TEST_F(FrmKeyboardTest, AClickOnTheListChoosesALevelAndTheKeysStayWithThePage) {
+    open();
+    page->setFocus();
+    QListWidget* list = page->lstLevel();
+    script(4, QStringLiteral("X"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(4)).center());
+    EXPECT_EQ(page->mLevel(), 4);
+    EXPECT_EQ(chr(), QStringLiteral("X"));
+    EXPECT_EQ(QApplication::focusWidget(), page.get());
+}
+
+TEST_F(FrmKeyboardTest, RightLowerRowAlternatesAndEndsAtTheFifthRightKey) {
+    open(5, QStringLiteral("N"));
+    random.values = {}; // the source now keeps answering N's fraction
+    QString targets;
+    for (int i = 0; i < 5; ++i) {
+        targets += chr();
+        ASSERT_TRUE(dialogs.messages.empty()) << i;
+        QTest::keyClick(page.get(), Qt::Key(chr().at(0).unicode()));
+    }
+    EXPECT_EQ(targets, QStringLiteral("NMNMN"));
+    ASSERT_EQ(messageTexts(), QStringList{kNextStage});
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Quill-Stroke"));
+    EXPECT_EQ(page->mLevel(), 6);
+    EXPECT_EQ(page->lstLevel()->currentRow(), 6);
+    EXPECT_EQ(score(), QStringLiteral("5/0"));
+    EXPECT_EQ(sound.played.count(QStringLiteral("sndKey")), 5);
+}
+
+TEST_F(FrmKeyboardTest, TheTargetWithAShiftNotWantedIsWrongAndLitAgainAfterRelease) {
+    open(0, QStringLiteral("J"));
+    QTest::keyPress(page.get(), Qt::Key_J, Qt::ShiftModifier);
+    EXPECT_EQ(picture('J'), QStringLiteral("Key74X"));
+    QTest::keyRelease(page.get(), Qt::Key_J, Qt::ShiftModifier);
+    EXPECT_EQ(picture('J'), QStringLiteral("Key74I"));
+    EXPECT_EQ(score(), QStringLiteral("0/1"));
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("sndWKey")});
+    EXPECT_EQ(chr(), QStringLiteral("J"));
+}
+
+TEST_F(FrmKeyboardTest, TheTargetWithCtrlHeldIsRight) {
+    open(0, QStringLiteral("JL"));
+    QTest::keyPress(page.get(), Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(picture('J'), QStringLiteral("Key74P"));
+    EXPECT_EQ(picture('L'), QStringLiteral("Key76I"));
+    QTest::keyRelease(page.get(), Qt::Key_J, Qt::ControlModifier);
+    EXPECT_TRUE(picture('J').isEmpty());
+    EXPECT_EQ(score(), QStringLiteral("1/0"));
+    EXPECT_EQ(chr(), QStringLiteral("L"));
+}
+
+TEST_F(FrmKeyboardTest, TheColonLightsItsKeyAndTheLeftShiftAndTakesEitherShift) {
+    // The platform may report the shifted key (Colon) or the plain one (Semicolon).
+    for (Qt::Key reported : {Qt::Key_Colon, Qt::Key_Semicolon}) {
+        open(6, QStringLiteral(":"));
+        EXPECT_EQ(lit(), (QStringList{"Key186I", "Key16LI"}));
+        EXPECT_EQ(page->lblIndicator()->text(), QStringLiteral("RIGHTHAND LAST FINGER"));
+        script(6, QStringLiteral(";"));
+        // The right Shift held: only its mask matters.
+        QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 62, 0, 0);
+        QApplication::sendEvent(page.get(), &shift);
+        QTest::keyPress(page.get(), reported, Qt::ShiftModifier);
+        EXPECT_EQ(score(), QStringLiteral("1/0"));
+        EXPECT_TRUE(picture(kLeftShiftImage).isEmpty());
+        EXPECT_EQ(picture(186), QStringLiteral("Key186I")); // the semicolon comes next
+        QTest::keyRelease(page.get(), reported, Qt::ShiftModifier);
+        EXPECT_EQ(lit(), QStringList{"Key186I"});
+    }
+}
+
+TEST_F(FrmKeyboardTest, AKeyTheInputMethodTakesDoesNotCountAndTheSameKeyAgainIsJudged) {
+    for (Qt::Key switchKey : {Qt::Key_Hangul, Qt::Key_Space}) {
+        open(0, QStringLiteral("DS"));
+        const auto mods = switchKey == Qt::Key_Space ? Qt::ShiftModifier : Qt::NoModifier;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, switchKey, mods); // judged, then Hangul input
+            QApplication::sendEvent(page.get(), &e);
+        }
+        ASSERT_TRUE(page->hangulMode());
+        EXPECT_EQ(score(), QStringLiteral("0/1"));
+        QTest::keyClick(page.get(), Qt::Key_D); // 229: back to alphanumeric input
+        EXPECT_FALSE(page->hangulMode());
+        EXPECT_EQ(score(), QStringLiteral("0/1"));
+        EXPECT_EQ(chr(), QStringLiteral("D"));
+        EXPECT_EQ(picture('D'), QStringLiteral("Key68I"));
+        QTest::keyClick(page.get(), Qt::Key_D);
+        EXPECT_EQ(score(), QStringLiteral("1/1"));
+        EXPECT_EQ(chr(), QStringLiteral("S"));
+    }
+}
+
+TEST_F(FrmKeyboardTest, ThreeWrongKeysStayCrossedUntilOneRightKey) {
+    open(1, QStringLiteral("WE"));
+    for (Qt::Key k : {Qt::Key_Q, Qt::Key_Tab, Qt::Key_Return})
+        QTest::keyClick(page.get(), k);
+    EXPECT_EQ(lit(), (QStringList{"Key9X", "Key81X", "Key87I", "Key13X"}));
+    EXPECT_EQ(score(), QStringLiteral("0/3"));
+    QTest::keyClick(page.get(), Qt::Key_W);
+    EXPECT_EQ(lit(), QStringList{"Key69I"});
+    EXPECT_EQ(score(), QStringLiteral("1/3"));
+}
+
+TEST_F(FrmKeyboardTest, ChoosingALevelWhileATargetIsLitDarkensItAndItsShift) {
+    open(6, QStringLiteral("&"));
+    EXPECT_EQ(lit(), (QStringList{"Key55I", "Key16LI"}));
+    EXPECT_EQ(chr(), QStringLiteral("&")); // an ampersand shows as itself
+    EXPECT_EQ(page->lblChr()->textFormat(), Qt::PlainText);
+    QTest::keyClick(page.get(), Qt::Key_Z);
+    script(2, QStringLiteral("T"));
+    page->lstLevel()->setCurrentRow(2);
+    EXPECT_EQ(lit(), QStringList{"Key84I"});
+    EXPECT_EQ(page->drill().shiftState(), 0);
+    EXPECT_TRUE(page->drill().wrongKeys().empty());
+}
+
+TEST_F(FrmKeyboardTest, CountsGoOnAcrossLevelsAndModeChanges) {
+    open(0, QStringLiteral("AS"));
+    QTest::keyClick(page.get(), Qt::Key_A);
+    QTest::keyClick(page.get(), Qt::Key_Q);
+    script(3, QStringLiteral("UI"));
+    page->lstLevel()->setCurrentRow(3);
+    QTest::keyClick(page.get(), Qt::Key_U);
+    QTest::keyPress(page.get(), Qt::Key_P);
+    EXPECT_EQ(score(), QStringLiteral("2/2"));
+
+    // Another mode is chosen while P is held; the page comes back later.
+    page->Deactivate();
+    page->hide();
+    EXPECT_EQ(lit(), QStringList{"Key73I"});
+    EXPECT_EQ(sound.played.size(), 4);
+    QTest::keyClick(page.get(), Qt::Key_I); // reaches no hidden page
+    page->show();
+    page->FormActivate();
+    EXPECT_EQ(chr(), QStringLiteral("I"));
+    EXPECT_EQ(page->mLevel(), 3);
+    QTest::keyClick(page.get(), Qt::Key_I);
+    EXPECT_EQ(score(), QStringLiteral("3/2"));
+    EXPECT_EQ(page->drill().levelHits(), 2);
+}
+
+TEST_F(FrmKeyboardTest, RetryZeroEndsEachLevelAtItsFirstRightKey) {
+    QStrokeMain::RecurCount = 0;
+    open(5, QStringLiteral("N"));
+    script(6, QStringLiteral("1"));
+    QTest::keyPress(page.get(), Qt::Key_N);
+    EXPECT_EQ(messageTexts(), QStringList{kNextStage});
+    EXPECT_EQ(page->mLevel(), 6);
+    EXPECT_EQ(chr(), QStringLiteral("1"));   // digits are drilled as unshifted keys
+    EXPECT_EQ(lit(), QStringList{"Key49I"}); // the new level darkened the old target
+    QTest::keyRelease(page.get(), Qt::Key_N);
+    EXPECT_EQ(lit(), QStringList{"Key49I"});
+
+    // The last level ends with its own message; the target stays, held down, and each
+    // further right press counts and brings the message again.
+    QTest::keyPress(page.get(), Qt::Key_1);
+    QTest::keyRelease(page.get(), Qt::Key_1);
+    EXPECT_EQ(messageTexts(), (QStringList{kNextStage, kFinished}));
+    EXPECT_EQ(lit(), QStringList{"Key49P"});
+    EXPECT_EQ(chr(), QStringLiteral("1"));
+    QTest::keyClick(page.get(), Qt::Key_1);
+    EXPECT_EQ(messageTexts(), (QStringList{kNextStage, kFinished, kFinished}));
+    EXPECT_EQ(score(), QStringLiteral("3/0"));
+}
+
+TEST_F(FrmKeyboardTest, ANegativeRetryRunsThroughTheRemainingLevelsOnceEach) {
+    open(0, QStringLiteral("F"));
+    const int minus[] = {-1, -32768};
+    for (int recur : minus) {
+        QStrokeMain::RecurCount = qint16(recur);
+        for (int start : {0, 4, 6}) {
+            dialogs.messages.clear();
+            page->SetLevel(qint16(start));
+            QStringList expected;
+            for (int level = start; level < 6; ++level)
+                expected << kNextStage;
+            expected << kFinished;
+            EXPECT_EQ(messageTexts(), expected) << recur << " from " << start;
+            EXPECT_EQ(page->mLevel(), 6);
+            EXPECT_EQ(page->lstLevel()->currentRow(), 6);
+        }
+    }
+    EXPECT_TRUE(lit().isEmpty());
+}
+
+TEST_F(FrmKeyboardTest, AHugeRetryCountKeepsTheLastLevelGoing) {
+    QStrokeMain::RecurCount = 32767;
+    open(6, QStringLiteral("~!"));
+    QTest::keyClick(page.get(), Qt::Key_AsciiTilde, Qt::ShiftModifier);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(chr(), QStringLiteral("!"));
+    EXPECT_EQ(lit(), (QStringList{"Key49I", "Key16RI"}));
+}
+
+TEST_F(FrmKeyboardTest, KeysTheDrawingLacksAreWrongWithoutAPicture) {
+    open(0, QStringLiteral("K"));
+    for (Qt::Key k : {Qt::Key_F5, Qt::Key_Left, Qt::Key_Escape, Qt::Key_unknown}) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, k, Qt::NoModifier);
+            QApplication::sendEvent(page.get(), &e);
+        }
+        EXPECT_EQ(lit(), QStringList{"Key75I"}) << k;
+    }
+    EXPECT_EQ(score(), QStringLiteral("0/4"));
+    EXPECT_EQ(page->drill().wrongKeys().size(), 4u);
+    // Shift, Ctrl and Alt alone count neither way.
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt})
+        QTest::keyClick(page.get(), k);
+    EXPECT_EQ(score(), QStringLiteral("0/4"));
+}
+
+TEST_F(FrmKeyboardTest, UpAndDownAreJudgedAndMoveThroughTheLevels) {
+    open(0, QStringLiteral("L"));
+    script(1, QStringLiteral("R"));
+    QTest::keyClick(page.get(), Qt::Key_Down);
+    EXPECT_EQ(page->mLevel(), 1);
+    EXPECT_EQ(chr(), QStringLiteral("R"));
+    script(0, QStringLiteral("A"));
+    QTest::keyClick(page.get(), Qt::Key_Up);
+    QTest::keyClick(page.get(), Qt::Key_Up); // at the top already
+    EXPECT_EQ(page->mLevel(), 0);
+    EXPECT_EQ(score(), QStringLiteral("0/3"));
+}
+
+TEST_F(FrmKeyboardTest, AKeyHeldDownCountsOnce) {
+    open(0, QStringLiteral("AS"));
+    auto send = [&](QEvent::Type type, Qt::Key key, bool repeat, quint64 time = 0) {
+        QKeyEvent e(type, key, Qt::NoModifier, QString(), repeat);
+        e.setTimestamp(time);
+        QApplication::sendEvent(page.get(), &e);
+    };
+    send(QEvent::KeyPress, Qt::Key_G, false);
+    for (int i = 0; i < 3; ++i) {
+        send(QEvent::KeyRelease, Qt::Key_G, true);
+        send(QEvent::KeyPress, Qt::Key_G, true);
+    }
+    send(QEvent::KeyRelease, Qt::Key_G, false);
+    send(QEvent::KeyPress, Qt::Key_A, false);
+    send(QEvent::KeyRelease, Qt::Key_A, true);
+    send(QEvent::KeyPress, Qt::Key_A, true); // would be wrong against the next target, S
+    // Repeats the platform does not flag: presses without a release between them.
+    send(QEvent::KeyPress, Qt::Key_A, false);
+    send(QEvent::KeyPress, Qt::Key_A, false);
+    EXPECT_EQ(score(), QStringLiteral("1/1"));
+    EXPECT_EQ(lit(), (QStringList{"Key65P", "Key83I"}));
+    // A release and a press at the same moment: a repeat as X11 sends it, unflagged.
+    send(QEvent::KeyRelease, Qt::Key_A, false, 5000);
+    send(QEvent::KeyPress, Qt::Key_A, false, 5000);
+    send(QEvent::KeyRelease, Qt::Key_A, false, 5040);
+    EXPECT_EQ(score(), QStringLiteral("1/1"));
+    send(QEvent::KeyPress, Qt::Key_A, false, 5200); // pressed again
+    EXPECT_EQ(score(), QStringLiteral("1/2"));
+}
+
+TEST(Hands, EachFingertipLiesUnderItsFingerMark) {
+    QSvgRenderer hands(bitmapPath(QStringLiteral("Hands")));
+    ASSERT_TRUE(hands.isValid());
+    EXPECT_EQ(hands.defaultSize(), QSize(540, 340));
+    QImage image(540, 340, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    hands.render(&p);
+    p.end();
+    for (const FingerInfo& f : keyboardFingers()) {
+        const QRect mark = fingerMarkRect(f);
+        EXPECT_EQ(qAlpha(image.pixel(mark.center())), 255) << f.name; // the finger
+        EXPECT_EQ(qAlpha(image.pixel(mark.center().x(), mark.top() - 3)), 0) << f.name;
+    }
+    EXPECT_EQ(qAlpha(image.pixel(270, 300)), 0); // room between the hands
+}
+
+// Pixels of the page as painted at a device pixel ratio.
+QImage grabPage(QWidget& page, qreal dpr) {
+    QImage image(page.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::black);
+    page.render(&image);
+    return image;
+}
+
+// The box around the pixels that differ in the rows of the keys (labels lie above them),
+// left of x (logical pixels).
+QRect changedKeyPixels(const QImage& a, const QImage& b, int leftOf = 540) {
+    QRect box;
+    const qreal dpr = a.devicePixelRatio();
+    for (int y = int(85 * dpr); y < int(229 * dpr); ++y)
+        for (int x = 0; x < int(leftOf * dpr); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(FrmKeyboardTest, EachPictureCoversExactlyItsKeysRectangle) {
+    open(2, QStringLiteral("B"));
+    for (qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        script(2, QStringLiteral("N"));
+        page->SetLevel(2);
+        script(2, QStringLiteral("V"));
+        page->SetLevel(2);
+        const QImage lit = grabPage(*page, dpr);
+        script(2, QStringLiteral("B"));
+        page->SetLevel(2); // V dark, B lit
+        const QImage dark = grabPage(*page, dpr);
+        const KeyInfo& v = *findKey('V');
+        const QRect inPixels(keyRect(v).topLeft() * dpr, keyRect(v).size() * dpr);
+        // V went dark and B was lit; B lies right of x = 212.
+        EXPECT_EQ(changedKeyPixels(lit, dark, 212), inPixels);
+
+        // Pressed and crossed cover the same rectangle, and differ from the lit key.
+        QTest::keyPress(page.get(), Qt::Key_V);
+        const QImage crossed = grabPage(*page, dpr);
+        EXPECT_EQ(changedKeyPixels(dark, crossed), inPixels);
+        QTest::keyRelease(page.get(), Qt::Key_V);
+        script(2, QStringLiteral("V"));
+        QTest::keyPress(page.get(), Qt::Key_B);
+        const QImage pressed = grabPage(*page, dpr);
+        const KeyInfo& b = *findKey('B');
+        EXPECT_EQ(changedKeyPixels(crossed, pressed),
+                  inPixels | QRect(keyRect(b).topLeft() * dpr, keyRect(b).size() * dpr));
+        QTest::keyRelease(page.get(), Qt::Key_B);
+    }
 }
 
 } // namespace

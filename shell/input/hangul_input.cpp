@@ -29,13 +29,6 @@ bool isModifierKey(int key) {
     }
 }
 
-bool isModeSwitchKey(const QKeyEvent& e) {
-    if (e.key() == Qt::Key_Hangul)
-        return true;
-    const Qt::KeyboardModifiers mods = e.modifiers() & ~Qt::KeypadModifier;
-    return e.key() == Qt::Key_Space && mods == Qt::ShiftModifier;
-}
-
 bool takesBackJamo(const QKeyEvent& e) {
     return e.key() == Qt::Key_Backspace &&
            !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
@@ -133,7 +126,7 @@ bool HangulInput::keyPress(QKeyEvent& e, bool readOnly) {
         e.accept();
         return true;
     }
-    if (isModeSwitchKey(e)) {
+    if (isHangulModeSwitch(e)) {
         setMode(!hangul_); // commits first
         e.accept();
         return true;

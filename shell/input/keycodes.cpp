@@ -249,6 +249,13 @@ VKey toVKey(const QKeyEvent& event) {
     return v;
 }
 
+bool isHangulModeSwitch(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Hangul)
+        return true;
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    return event.key() == Qt::Key_Space && mods == Qt::ShiftModifier;
+}
+
 char compositionLetter(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return 0;

@@ -23,6 +23,10 @@ VKey toVKey(const QKeyEvent& event);
 // The code a letter key reports while Hangul composition is on.
 constexpr int kVkProcessKey = 229;
 
+// The keys that switch between Hangul and alphanumeric input: the Hangul key, and Space
+// with Shift alone.
+bool isHangulModeSwitch(const QKeyEvent& event);
+
 // For Hangul composition: the ASCII letter of the QWERTY key that the event stands for,
 // upper case when Shift is held ('r' ㄱ, 'R' ㄲ), or 0 for a key that is not a letter and
 // for a letter held with Ctrl, Alt or Meta. Caps Lock is ignored, as Hangul has no case.

@@ -16,8 +16,9 @@ Page::Page(const QString& backgroundName, QWidget* parent)
 
 void Page::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // The copy made for this screen's density; a move to another screen picks another.
-    const qreal ratio = devicePixelRatioF();
+    // The copy made for the density painted on: the screen's (a move to another screen
+    // picks another), or an image's when the page is rendered into one.
+    const qreal ratio = paintedRatio(p, devicePixelRatioF());
     if (!pictureLoaded_ || pictureRatio_ != ratio) {
         picture_ = loadBitmap(background_, ratio);
         pictureRatio_ = ratio;

@@ -6,6 +6,7 @@
 #include "content/editor/frm_add_sel.h"
 #include "game/frm_game.h"
 #include "game/frm_game_score.h"
+#include "keyboard/frm_keyboard.h"
 #include "practice/paragraph/frm_para_select.h"
 #include "practice/paragraph/frm_paragraph.h"
 #include "practice/sentence/frm_sentence.h"
@@ -594,6 +595,51 @@ TEST_F(ProgramTest, WhatTheEditorAddsIsPractisedAtOnce) {
     random.values = {0.9999999, 0.5, 0.5}; // the last word, a Normal invader
     game->tmZergQeen_Timer();
     EXPECT_EQ(game->rules().invaders[1].caption, QStringLiteral("zebrafish"));
+}
+
+TEST_F(ProgramTest, TheKeyDrillOpensAtItsStoredLevelAndKeepsItsCountsAcrossModes) {
+    addUser(1, QStringLiteral("Ann"));
+    store->write(QStringLiteral("user1"), QStringLiteral("SelPan"), QStringLiteral("1"));
+    store->write(QStringLiteral("user1"), QStringLiteral("SelLevel"), QStringLiteral("5"));
+    random.values = {0.5, 0.25, 0.75}; // F on loading, then N and M of "NM"
+    startWithEnter();
+
+    auto* page = shown<frmKeyboard>(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->lstLevel()->currentRow(), 5);
+    EXPECT_EQ(page->mLevel(), 5);
+    EXPECT_EQ(page->lblChr()->text(), QStringLiteral("N"));
+    EXPECT_EQ(page->drill().picture('N'), QStringLiteral("Key78I"));
+    EXPECT_TRUE(page->drill().picture('F').isEmpty()); // the first level's target is gone
+    EXPECT_EQ(page->lblIndicator()->text(), QStringLiteral("RIGHTHAND FIRST FINGER"));
+    ASSERT_EQ(typingTarget(), page);
+
+    QTest::keyClick(typingTarget(), Qt::Key_N);
+    QTest::keyClick(typingTarget(), Qt::Key_Q);
+    QTest::keyClick(typingTarget(), Qt::Key_Tab); // drilled, not a move of the focus
+    EXPECT_EQ(typingTarget(), page);
+    EXPECT_EQ(page->lblScore()->text(), QStringLiteral("1"));
+    EXPECT_EQ(page->lblFault()->text(), QStringLiteral("2"));
+    EXPECT_EQ(page->drill().picture('Q'), QStringLiteral("Key81X"));
+
+    clickMode(0);
+    clickMode(1);
+    ASSERT_EQ(shown<frmKeyboard>(1), page);
+    EXPECT_EQ(main->helperSay(), QStringLiteral("Exercise each key's position on keyboard."
+                                                "Important thing is used of appointed fingers. "
+                                                "Press the indicated red key."));
+    EXPECT_TRUE(page->drill().picture('Q').isEmpty()); // crossed keys were cleared
+    EXPECT_EQ(page->lblChr()->text(), QStringLiteral("M"));
+    EXPECT_EQ(page->lblScore()->text(), QStringLiteral("1"));
+    EXPECT_EQ(page->lblFault()->text(), QStringLiteral("2"));
+    ASSERT_EQ(typingTarget(), page);
+    QTest::keyClick(typingTarget(), Qt::Key_M);
+    EXPECT_EQ(page->lblScore()->text(), QStringLiteral("2"));
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    clickMode(7);
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("1"));
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelLevel")), QStringLiteral("5"));
 }
 
 } // namespace

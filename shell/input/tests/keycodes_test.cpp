@@ -185,3 +185,24 @@ TEST(KeyCodes, CompositionLetterByQwertyPlace) {
         EXPECT_EQ(compositionLetter(e), c.letter) << c.key;
     }
 }
+
+TEST(KeyCodes, HangulModeSwitchKeys) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool switches;
+    } cases[] = {
+        {Qt::Key_Hangul, Qt::NoModifier, true},
+        {Qt::Key_Hangul, Qt::ShiftModifier, true},
+        {Qt::Key_Space, Qt::ShiftModifier, true},
+        {Qt::Key_Space, Qt::ShiftModifier | Qt::KeypadModifier, true},
+        {Qt::Key_Space, Qt::NoModifier, false},
+        {Qt::Key_Space, Qt::ShiftModifier | Qt::ControlModifier, false},
+        {Qt::Key_Hangul_Hanja, Qt::NoModifier, false},
+        {Qt::Key_A, Qt::ShiftModifier, false},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent e(QEvent::KeyPress, c.key, c.mods);
+        EXPECT_EQ(isHangulModeSwitch(e), c.switches) << c.key << " " << int(c.mods);
+    }
+}
