@@ -40,6 +40,13 @@ for s in 48 256; do
     [ "$got" = "${s}x${s}" ] || fail "the ${s}x${s} icon is $got"
 done
 
+# Start-up stays light: the program links no audio library and no Qt module it does not
+# use; its event-sound library is loaded only when the first sound plays.
+linked=$(ldd "$prefix/bin/quill-stroke")
+for lib in libQt6Multimedia libQt6Network libpulse libasound libcanberra libgst libavcodec; do
+    ! grep -q "$lib" <<<"$linked" || fail "the program links $lib"
+done
+
 # The desktop's validators.
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli"

@@ -100,7 +100,9 @@ int main(int argc, char* argv[]) {
     qs::SystemRandom random;
     qs::SleepPause pause;
     qs::QtDialogs dialogs;
-    qs::QtSoundPlayer sound;
+    // The start sound, asked for before the start picture shows, begins once it is shown.
+    qs::EventSoundPlayer sound;
+    sound.holdUntilFirstWindow();
     QDir().mkpath(QFileInfo(qs::SettingsStore::defaultPath()).absolutePath());
     qs::SettingsStore store(qs::SettingsStore::defaultPath());
     qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store};

@@ -1,10 +1,15 @@
-// The sound player: effects made only when a sound is first played, one per sound,
-// unknown sounds skipped without a trace, a new sound stopping the one before.
+// The sound player: nothing looked up or loaded until a sound is played, and nothing
+// before the first window when held; each sound's file found once, unknown sounds skipped
+// without a trace, a library that cannot be opened asked for once and then silence.
 #include "shell/ui/sound_player.h"
 
+#include "assets/resources.h"
+
+#include <QApplication>
 #include <QFile>
-#include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace qs {
@@ -38,6 +43,13 @@ QByteArray silentWave(int samples) {
     return w;
 }
 
+// Records what the player hands to the library.
+struct FakeLibrary final : EventSoundLibrary {
+    explicit FakeLibrary(QStringList* played) : played_(played) {}
+    void play(const QString& file) override { *played_ << file; }
+    QStringList* played_;
+};
+
 class SoundPlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -48,60 +60,120 @@ class SoundPlayerTest : public ::testing::Test {
             f.write(silentWave(800));
         }
     }
-    QtSoundPlayer::Locator locator() {
+    EventSoundPlayer::Locator locator() {
         return [this](const QString& name) {
             ++lookups;
             const QString path = dir.filePath(name + ".wav");
-            return QFile::exists(path) ? QUrl::fromLocalFile(path) : QUrl();
+            return QFile::exists(path) ? path : QString();
         };
     }
+    EventSoundPlayer::Opener opener(bool opens = true) {
+        return [this, opens]() -> std::unique_ptr<EventSoundLibrary> {
+            ++opens_;
+            if (!opens)
+                return nullptr;
+            return std::make_unique<FakeLibrary>(&played);
+        };
+    }
+    QString file(const char* name) const {
+        return dir.filePath(QString::fromLatin1(name) + ".wav");
+    }
+
     QTemporaryDir dir;
     int lookups = 0;
+    int opens_ = 0;
+    QStringList played;
 };
 
-TEST_F(SoundPlayerTest, MakesNothingUntilASoundIsPlayed) {
-    QtSoundPlayer player(nullptr, locator());
-    EXPECT_EQ(player.effectCount(), 0);
+TEST_F(SoundPlayerTest, LoadsNothingUntilASoundIsPlayed) {
+    EventSoundPlayer player(nullptr, locator(), opener());
     EXPECT_EQ(lookups, 0);
-    EXPECT_EQ(player.current(), nullptr);
+    EXPECT_EQ(opens_, 0);
+    EXPECT_FALSE(player.libraryAsked());
+    player.play(QStringLiteral("sndKey"));
+    EXPECT_EQ(opens_, 1);
+    EXPECT_TRUE(player.libraryOpen());
+    EXPECT_EQ(played, QStringList({file("sndKey")}));
 }
 
-TEST_F(SoundPlayerTest, OneEffectPerSoundWhateverTheLetterCase) {
-    QtSoundPlayer player(nullptr, locator());
+TEST_F(SoundPlayerTest, EachSoundIsLookedUpOnceWhateverTheLetterCase) {
+    EventSoundPlayer player(nullptr, locator(), opener());
     player.play(QStringLiteral("sndKey"));
-    QSoundEffect* key = player.effect(QStringLiteral("SNDKEY"));
-    ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->source(), QUrl::fromLocalFile(dir.filePath("sndKey.wav")));
     player.play(QStringLiteral("SndKey"));
-    player.play(QStringLiteral("sndKey"));
-    EXPECT_EQ(player.effectCount(), 1);
-    EXPECT_EQ(lookups, 1);
-    EXPECT_EQ(player.current(), key);
+    player.play(QStringLiteral("sndWKey"));
+    player.play(QStringLiteral("SNDKEY"));
+    EXPECT_EQ(lookups, 2);
+    EXPECT_EQ(opens_, 1);
+    // Every play reaches the library, which stops the sound before: a new sound, or the
+    // same one again from its beginning.
+    EXPECT_EQ(played,
+              QStringList({file("sndKey"), file("sndKey"), file("sndWKey"), file("sndKey")}));
 }
 
 TEST_F(SoundPlayerTest, AnUnknownSoundIsSkippedAndLeavesThePlayingOneAlone) {
-    QtSoundPlayer player(nullptr, locator());
+    EventSoundPlayer player(nullptr, locator(), opener());
+    player.play(QStringLiteral("sndNoSuch"));
+    EXPECT_FALSE(player.libraryAsked()); // nothing to play: nothing loaded
     player.play(QStringLiteral("sndKey"));
     player.play(QStringLiteral("sndNoSuch"));
-    EXPECT_EQ(player.effectCount(), 1);
-    EXPECT_EQ(player.current(), player.effect(QStringLiteral("sndKey")));
+    EXPECT_EQ(played, QStringList({file("sndKey")}));
 }
 
-TEST_F(SoundPlayerTest, ANewSoundStopsTheOneBefore) {
-    QtSoundPlayer player(nullptr, locator());
+TEST_F(SoundPlayerTest, WithoutTheLibraryItIsSilentAndAsksOnlyOnce) {
+    EventSoundPlayer player(nullptr, locator(), opener(false));
     player.play(QStringLiteral("sndKey"));
     player.play(QStringLiteral("sndWKey"));
-    QSoundEffect* key = player.effect(QStringLiteral("sndKey"));
-    ASSERT_NE(key, nullptr);
-    EXPECT_FALSE(key->isPlaying());
-    EXPECT_EQ(player.current(), player.effect(QStringLiteral("sndWKey")));
-    EXPECT_EQ(player.effectCount(), 2);
+    EXPECT_EQ(opens_, 1);
+    EXPECT_TRUE(player.libraryAsked());
+    EXPECT_FALSE(player.libraryOpen());
+    EXPECT_TRUE(played.isEmpty());
 }
 
-TEST_F(SoundPlayerTest, TheProgramsOwnSoundsAreFoundAmongTheResources) {
-    QtSoundPlayer player; // resource lookup
+TEST_F(SoundPlayerTest, HeldTheLastSoundStartsRightAfterTheFirstWindowIsShown) {
+    EventSoundPlayer player(nullptr, locator(), opener());
+    player.holdUntilFirstWindow();
+    player.play(QStringLiteral("sndWKey"));
+    player.play(QStringLiteral("sndKey")); // the start sound, asked for last
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(player.holding());
+    EXPECT_EQ(lookups, 0);
+    EXPECT_EQ(opens_, 0);
+
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(player.holding());
+    EXPECT_EQ(opens_, 1);
+    EXPECT_EQ(played, QStringList({file("sndKey")}));
+    player.play(QStringLiteral("sndWKey")); // from now on at once
+    EXPECT_EQ(played, QStringList({file("sndKey"), file("sndWKey")}));
+}
+
+TEST_F(SoundPlayerTest, HeldWithNothingAskedForNothingPlaysAfterTheWindow) {
+    EventSoundPlayer player(nullptr, locator(), opener());
+    player.holdUntilFirstWindow();
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(player.holding());
+    EXPECT_EQ(opens_, 0);
+    EXPECT_TRUE(played.isEmpty());
+}
+
+TEST_F(SoundPlayerTest, TheProgramsOwnSoundsArePlayedFromFilesHoldingTheResources) {
+    EventSoundPlayer player(nullptr, {}, opener()); // the resources
     player.play(QStringLiteral("sndNoSuchSound"));
-    EXPECT_EQ(player.effectCount(), 0);
+    EXPECT_TRUE(played.isEmpty());
+    player.play(QStringLiteral("sndKey"));
+    ASSERT_EQ(played.size(), 1);
+    QFile extracted(played[0]), resource(soundPath(QStringLiteral("sndKey")));
+    ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    EXPECT_EQ(extracted.readAll(), resource.readAll());
+    player.play(QStringLiteral("SNDKEY"));
+    EXPECT_EQ(played.value(1), played[0]); // written once
 }
 
 } // namespace
