@@ -3,12 +3,18 @@
 # server. Each round starts, in a rotating order, this program, Debian's typing tutors
 # tipp10 and tuxtype, and a bare Qt 6 program that shows one label (the floor), each with
 # a fresh, empty home (HOME and the XDG folders): a first start. tuxtype is measured on its
-# second start in that home, as its first one sets the home up. For every start it takes
+# second start in that home, as its first one sets the home up; this program is measured
+# both ways (quill-stroke-2nd: a start on the store its first start made). For every start
+# it takes
 # the time from launch to the first window mapped on the display (seen the same way for
 # all, by bench/first_map.c), and the resident memory (VmRSS) two seconds later. It reports
 # the medians and the ratios that the start-up target is stated in.
 #
 #   bash tools/bench_startup.sh [rounds] [program]
+#
+# With QS_BENCH_BASELINE set to another build of the program (say, a copy of build/app from
+# before a change), that build runs in the same rounds too, as "baseline". QS_BENCH_SERVERNUM
+# picks the virtual X server's number (default: the first free one).
 #
 # The peers are installed here if missing (apt-get, for this benchmark only; the program
 # does not depend on them). Our program also reports its first exposed window itself when
@@ -45,15 +51,22 @@ if [ -z "${QS_BENCH_INNER:-}" ]; then
         c++ -std=c++20 -O2 -fPIC -o "$helpers/bare_label" bench/bare_label.cpp \
             $(pkg-config --cflags --libs Qt6Widgets)
     fi
-    QS_BENCH_INNER=1 exec xvfb-run -a -s "-screen 0 1280x900x24" bash "$0" "$rounds" "$program"
+    server=(-a)
+    [ -z "${QS_BENCH_SERVERNUM:-}" ] || server=(-n "$QS_BENCH_SERVERNUM")
+    QS_BENCH_INNER=1 exec xvfb-run "${server[@]}" -s "-screen 0 1280x900x24" \
+        bash "$0" "$rounds" "$program"
 fi
 
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-names=(quill-stroke tipp10 tuxtype bare-qt)
-commands=("$program" "$tipp10" "$tuxtype" "$helpers/bare_label")
+names=(quill-stroke quill-stroke-2nd tipp10 tuxtype bare-qt)
+commands=("$program" "$program" "$tipp10" "$tuxtype" "$helpers/bare_label")
+if [ -n "${QS_BENCH_BASELINE:-}" ]; then
+    names+=(baseline)
+    commands+=("$QS_BENCH_BASELINE")
+fi
 declare -A times rss
 
 now_ns() { date +%s%N; }
@@ -88,7 +101,8 @@ start() {
                 exposed=$((($(awk '{print $2}' <<<"$line") - t0) / 1000000))
                 break
             fi
-            [ "$cmd" = "$program" ] || break
+            # only this program reports it
+            [ "$cmd" = "$program" ] || [ "$cmd" = "${QS_BENCH_BASELINE:-}" ] || break
             sleep 0.01
         done
     fi
@@ -107,7 +121,7 @@ for ((r = 1; r <= rounds; r++)); do
         k=$(((j + r) % ${#names[@]})) # a rotating order: no one always goes first
         name=${names[$k]}
         home=$work/home-$r-$name
-        if [ "$name" = tuxtype ]; then
+        if [ "$name" = tuxtype ] || [ "$name" = quill-stroke-2nd ]; then
             start "${commands[$k]}" "$home" # the first start sets up the home
             sleep 0.5
             stop
@@ -144,5 +158,10 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (a == "" || b == "" || b == 0) prin
 fastest=$(printf '%s\n' "${mt[tipp10]}" "${mt[tuxtype]}" | grep . | sort -n | head -1)
 echo "first window: quill-stroke / faster peer = $(ratio "${mt[quill-stroke]}" "$fastest") (target <= 0.75);" \
     "/ bare Qt = $(ratio "${mt[quill-stroke]}" "${mt[bare-qt]}")"
+echo "second start: quill-stroke-2nd / faster peer = $(ratio "${mt[quill-stroke-2nd]}" "$fastest")"
 echo "VmRSS: quill-stroke / tipp10 = $(ratio "${mr[quill-stroke]}" "${mr[tipp10]}") (target <= 0.90);" \
     "/ bare Qt = $(ratio "${mr[quill-stroke]}" "${mr[bare-qt]}")"
+if [ -n "${QS_BENCH_BASELINE:-}" ]; then
+    echo "baseline: first window / faster peer = $(ratio "${mt[baseline]}" "$fastest")," \
+        "VmRSS / tipp10 = $(ratio "${mr[baseline]}" "${mr[tipp10]}")"
+fi
