@@ -3,10 +3,14 @@
 #include "assets/resources.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
-#include <QTemporaryDir>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <canberra.h>
@@ -68,6 +72,27 @@ class Canberra final : public EventSoundLibrary {
     decltype(&ca_context_cancel) cancel_ = nullptr;
 };
 
+// The file holding the sound resource `resource` in `folder`, written when missing; the
+// empty text when it cannot be read or written.
+QString extract(const QString& resource, const QString& folder, const QString& key) {
+    QFile source(resource);
+    if (folder.isEmpty() || !source.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = source.readAll();
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16));
+    const QString target = QDir(folder).filePath(key + QLatin1Char('-') + digest + ".wav");
+    if (QFileInfo(target).size() == bytes.size())
+        return target;
+    // Written whole under a temporary name and renamed into place: a player never meets a
+    // cut file, also with two copies of the program writing at once.
+    QSaveFile out(target);
+    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) ||
+        out.write(bytes) != bytes.size() || !out.commit())
+        return QString();
+    return target;
+}
+
 } // namespace
 
 std::unique_ptr<EventSoundLibrary> openCanberra() {
@@ -84,6 +109,13 @@ EventSoundPlayer::EventSoundPlayer(QObject* parent, Locator locate, Opener open)
 }
 
 EventSoundPlayer::~EventSoundPlayer() = default;
+
+QString EventSoundPlayer::extractFolder() const {
+    if (!extractFolder_.isEmpty())
+        return extractFolder_;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("sounds"));
+}
 
 void EventSoundPlayer::play(const QString& name) {
     if (holding_) {
@@ -128,13 +160,7 @@ QString EventSoundPlayer::fileOf(const QString& name) {
     if (locate_) {
         file = locate_(name);
     } else if (const QString resource = soundPath(name); !resource.isEmpty()) {
-        if (!extracted_)
-            extracted_ = std::make_unique<QTemporaryDir>();
-        if (extracted_->isValid()) {
-            const QString target = extracted_->filePath(key + QStringLiteral(".wav"));
-            if (QFile::copy(resource, target))
-                file = target;
-        }
+        file = extract(resource, extractFolder(), key);
     }
     files_.insert(key, file);
     return file;

@@ -15,8 +15,6 @@
 #include <functional>
 #include <memory>
 
-class QTemporaryDir;
-
 namespace qs {
 
 // What the player needs of an event-sound library: one sound at a time.
@@ -35,8 +33,8 @@ class EventSoundPlayer final : public QObject, public SoundPlayer {
     Q_OBJECT
   public:
     // The local wave file of a sound name, or the empty text when there is none. The
-    // default writes the program's sound resources, once each, to a private temporary
-    // folder (the library plays files).
+    // default writes the program's sound resources to files in the extract folder (the
+    // library plays files), see setExtractFolder.
     using Locator = std::function<QString(const QString& name)>;
     // Loads the library; the default is openCanberra.
     using Opener = std::function<std::unique_ptr<EventSoundLibrary>()>;
@@ -45,6 +43,14 @@ class EventSoundPlayer final : public QObject, public SoundPlayer {
     ~EventSoundPlayer() override;
 
     void play(const QString& name) override;
+
+    // Where the program's own sounds are written as files: by default the user's cache,
+    // $XDG_CACHE_HOME/QStroke/sounds. Each file's name carries a digest of its bytes, so a
+    // file written by an earlier run (or another copy of the program) is used again as it
+    // is, another version of the program writes its own, and nothing is left behind in a
+    // temporary folder when the program is ended by a signal.
+    void setExtractFolder(const QString& folder) { extractFolder_ = folder; }
+    QString extractFolder() const;
 
     // From now until the application's first window is exposed, sounds are not played but
     // the last one asked for is kept; it starts as soon as that window has been shown.
@@ -66,7 +72,7 @@ class EventSoundPlayer final : public QObject, public SoundPlayer {
     Locator locate_;
     Opener open_;
     std::unique_ptr<EventSoundLibrary> library_;
-    std::unique_ptr<QTemporaryDir> extracted_;
+    QString extractFolder_;
     QHash<QString, QString> files_; // lower-case name -> file ("" : none)
     QString held_;
     bool holding_ = false;

@@ -6,7 +6,10 @@
 #include "assets/resources.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -163,17 +166,66 @@ TEST_F(SoundPlayerTest, HeldWithNothingAskedForNothingPlaysAfterTheWindow) {
 }
 
 TEST_F(SoundPlayerTest, TheProgramsOwnSoundsArePlayedFromFilesHoldingTheResources) {
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const QString folder = cache.filePath(QStringLiteral("sounds")); // made when needed
+    QFile resource(soundPath(QStringLiteral("sndKey")));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QByteArray bytes = resource.readAll();
+
     EventSoundPlayer player(nullptr, {}, opener()); // the resources
+    player.setExtractFolder(folder);
     player.play(QStringLiteral("sndNoSuchSound"));
     EXPECT_TRUE(played.isEmpty());
     player.play(QStringLiteral("sndKey"));
     ASSERT_EQ(played.size(), 1);
-    QFile extracted(played[0]), resource(soundPath(QStringLiteral("sndKey")));
+    const QString file = played[0];
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("sndkey-")));
+    QFile extracted(file);
     ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
-    EXPECT_EQ(extracted.readAll(), resource.readAll());
+    EXPECT_EQ(extracted.readAll(), bytes);
+    extracted.close();
     player.play(QStringLiteral("SNDKEY"));
-    EXPECT_EQ(played.value(1), played[0]); // written once
+    EXPECT_EQ(played.value(1), file);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QFileInfo(file).fileName()}));
+
+    // A later run uses the file as it finds it (here marked, same size) ...
+    QByteArray marked = bytes;
+    marked[marked.size() - 1] = char(marked.back() ^ 0x55);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(marked);
+    }
+    EventSoundPlayer later(nullptr, {}, opener());
+    later.setExtractFolder(folder);
+    later.play(QStringLiteral("sndKey"));
+    EXPECT_EQ(played.value(2), file);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), marked);
+    }
+    // ... but a cut one is written again, whole.
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.resize(10));
+    }
+    EventSoundPlayer again(nullptr, {}, opener());
+    again.setExtractFolder(folder);
+    again.play(QStringLiteral("sndKey"));
+    EXPECT_EQ(played.value(3), file);
+    QFile whole(file);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    EXPECT_EQ(whole.readAll(), bytes);
+}
+
+TEST_F(SoundPlayerTest, ByDefaultTheSoundFilesGoToTheUsersCache) {
+    EventSoundPlayer player(nullptr, {}, opener());
+    EXPECT_EQ(player.extractFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                  QStringLiteral("/sounds"));
 }
 
 } // namespace
