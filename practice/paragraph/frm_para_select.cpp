@@ -56,12 +56,30 @@ frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(p
     for (const QString& title : content::listLongTexts(folder))
         lstFile_->addItem(new TitleItem(title));
     lstFile_->sortItems(Qt::AscendingOrder);
+    selectTitle(QString());
 
     connect(cmdSelect_, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(lstFile_, &QListWidget::itemDoubleClicked, this, [this] { cmdSelect_Click(); });
     // Esc and the close box reject the dialog, which is what Cancel does.
     lstFile_->setFocus();
+}
+
+void frmParaSelect::selectTitle(const QString& title) {
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; !title.isEmpty() && !item && i < lstFile_->count(); ++i) {
+        if (lstFile_->item(i)->text().compare(title, Qt::CaseInsensitive) == 0)
+            item = lstFile_->item(i);
+    }
+    if (!item)
+        item = lstFile_->item(0);
+    if (!item)
+        return;
+    // The current item is the one Enter and the focus frame refer to; in single selection
+    // making it current also selects it, so what looks chosen is what Ok takes.
+    lstFile_->setCurrentItem(item);
+    item->setSelected(true);
+    lstFile_->scrollToItem(item);
 }
 
 QString frmParaSelect::selectedTitle() const {

@@ -249,10 +249,12 @@ bool frmParagraph::chooseText() {
     if (!dialogs)
         return false;
     frmParaSelect chooser(QStrokeMain::AppPath, this);
+    chooser.selectTitle(lastChosen_);
     dialogs->exec(chooser);
     if (!chooser.OK)
         return false; // nothing changes: a text in progress goes on
     mTitle = chooser.selectedTitle();
+    lastChosen_ = mTitle;
     mTextFile = QStrokeMain::AppFile(mTitle + QStringLiteral(".QSL"));
     return LoadText();
 }
