@@ -93,9 +93,7 @@ testing::AssertionResult consistent(SettingsStore& store, std::vector<Record>* o
     return testing::AssertionSuccess();
 }
 
-// Whether the store keeps what was written after it is closed and opened again. The
-// in-memory stand-in used before the file store existed does not, and then a killed
-// process has nothing to leave behind.
+// Whether the store keeps what was written after it is closed and opened again.
 bool storeIsFileBacked(const QString& path) {
     {
         SettingsStore s(path);
@@ -172,9 +170,10 @@ class DayRecordDurability : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("QStroke.sqlite3");
-        if (!storeIsFileBacked(dir.filePath("probe.sqlite3")))
-            GTEST_SKIP() << "the settings store keeps nothing across reopening (in-memory "
-                            "stand-in); these checks need the file store";
+        // A store that forgets on closing would leave a killed program nothing to lose,
+        // and every check below would pass for nothing.
+        ASSERT_TRUE(storeIsFileBacked(dir.filePath("probe.sqlite3")))
+            << "the settings store keeps nothing across reopening";
     }
     QTemporaryDir dir;
     QString path;
