@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 #include <vector>
 
 using namespace qs;
@@ -190,8 +191,16 @@ TEST_F(DayRecordDurability, AProgramKilledWhileSavingLeavesTheOldHistoryOrTheNew
         }
         store.write(kSection, kSDateKey, sdateText(saveDay(0, kDayRecords)));
     }
+    // The kill moments are drawn from a seed printed here; QS_KILL_SEED=<seed> replays them.
+    const quint32 seed = qEnvironmentVariableIsSet("QS_KILL_SEED")
+                             ? quint32(qEnvironmentVariable("QS_KILL_SEED").toUInt())
+                             : QRandomGenerator::global()->generate();
+    std::printf("kill moments from QS_KILL_SEED=%u\n", unsigned(seed));
+    RecordProperty("QS_KILL_SEED", std::to_string(seed));
+    QRandomGenerator moments(seed);
     int lastK = kDayRecords;
     for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(testing::Message() << "QS_KILL_SEED=" << seed);
         SCOPED_TRACE(round);
         QProcess* p = startChild(path, 0, 0, &owner);
         ASSERT_TRUE(p->waitForStarted(10000));
@@ -199,7 +208,7 @@ TEST_F(DayRecordDurability, AProgramKilledWhileSavingLeavesTheOldHistoryOrTheNew
         while (!out.contains(kReady) && p->waitForReadyRead(20000))
             out += p->readAll();
         ASSERT_TRUE(out.contains(kReady)) << out.toStdString();
-        QThread::msleep(QRandomGenerator::global()->bounded(1, 250));
+        QThread::msleep(moments.bounded(1, 250));
         p->kill(); // SIGKILL: no clean-up of any kind runs in the child
         ASSERT_TRUE(p->waitForFinished(10000));
 
