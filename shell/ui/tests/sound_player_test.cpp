@@ -99,9 +99,24 @@ TEST_F(SoundPlayerTest, ANewSoundStopsTheOneBefore) {
 }
 
 TEST_F(SoundPlayerTest, TheProgramsOwnSoundsAreFoundAmongTheResources) {
-    QtSoundPlayer player; // resource lookup
+    QtSoundPlayer player; // the program's own lookup
+    player.play(QStringLiteral("sndKey"));
+    QSoundEffect* key = player.effect(QStringLiteral("SNDKEY"));
+    ASSERT_NE(key, nullptr) << "the shipped key sound was not found";
+    EXPECT_EQ(player.current(), key);
+    // The source is the compiled-in wave file itself, whatever the letter case asked.
+    const QUrl source = key->source();
+    EXPECT_EQ(source.scheme(), QStringLiteral("qrc"));
+    QFile wave(u':' + source.path());
+    ASSERT_TRUE(wave.open(QIODevice::ReadOnly)) << source.toString().toStdString();
+    const QByteArray head = wave.read(12);
+    EXPECT_TRUE(head.startsWith("RIFF") && head.endsWith("WAVE"))
+        << source.toString().toStdString();
+    EXPECT_GT(wave.size(), 44);
+    // A name no resource has is skipped and leaves the playing sound alone.
     player.play(QStringLiteral("sndNoSuchSound"));
-    EXPECT_EQ(player.effectCount(), 0);
+    EXPECT_EQ(player.effectCount(), 1);
+    EXPECT_EQ(player.current(), key);
 }
 
 } // namespace
