@@ -13,9 +13,6 @@ QString speedKey(int record) {
 QString accurKey(int record) {
     return QStringLiteral("Accur") + Str(record);
 }
-QString userSection(int userNo) {
-    return QStringLiteral("user") + Str(userNo);
-}
 
 QString averageText(double value) {
     if (!std::isfinite(value))

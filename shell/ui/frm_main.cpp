@@ -572,7 +572,7 @@ void frmMain::start() {
     }
     layoutModeBar();
 
-    const QString section = QStringLiteral("user") + Str(QStrokeMain::UserNo);
+    const QString section = userSection(QStrokeMain::UserNo);
     const int mode =
         startModeOf(ReadSetting(section, QStringLiteral("SelPan"), QStringLiteral("0")));
     if (const QScreen* s = screen())
@@ -640,7 +640,7 @@ void frmMain::unload() {
         // Without a signed-in user there is no user section to write to.
         const qint16 user = QStrokeMain::UserNo;
         if (user >= 1 && user <= 8 && pressed_ >= 0) {
-            const QString section = QStringLiteral("user") + Str(user);
+            const QString section = userSection(user);
             WriteSetting(section, QStringLiteral("SelPan"), Str(pressed_));
             if ((pressed_ == 1 || pressed_ == 2) && pages_[pressed_])
                 WriteSetting(section, QStringLiteral("SelLevel"), Str(pages_[pressed_]->mLevel()));

@@ -21,10 +21,6 @@ namespace {
 const QString kCaption = QStringLiteral("Choice User !");
 const QString kFailureTitle = QStringLiteral("Input failure new user.");
 
-QString userSection(int n) {
-    return QStringLiteral("user") + Str(n);
-}
-
 } // namespace
 
 frmUserInfo::frmUserInfo(QWidget* parent)
