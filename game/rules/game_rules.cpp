@@ -109,13 +109,7 @@ int pickWordIndex(double r, int count) {
 }
 
 QString shotWord(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
+    return content::trimBlanks(text);
 }
 
 // ---- The game ------------------------------------------------------------------------

@@ -31,14 +31,4 @@ int drawSentenceIndex(double r, int count) {
     return k < 0 ? 0 : (k > count - 1 ? count - 1 : k);
 }
 
-QString trimBlanks(QStringView entry) {
-    qsizetype begin = 0;
-    qsizetype end = entry.size();
-    while (begin < end && entry[begin] == u' ')
-        ++begin;
-    while (end > begin && entry[end - 1] == u' ')
-        --end;
-    return entry.mid(begin, end - begin).toString();
-}
-
 } // namespace qs

@@ -1,6 +1,8 @@
 #pragma once
 // Rules of the short-sentence page that need no widget: its levels, the draw of the
 // next sentence, and how a sentence is shown.
+#include "content/practice_files.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -28,6 +30,6 @@ int sentencesPerLevel(int recurCount);
 int drawSentenceIndex(double r, int count);
 
 // An entry as shown: without its leading and trailing blanks (character 32 only).
-QString trimBlanks(QStringView entry);
+using content::trimBlanks;
 
 } // namespace qs
