@@ -11,11 +11,12 @@ QStringList sentenceLevelCaptions() {
 }
 
 QString sentenceLevelFileName(int index, int levelCount) {
+    // The last two positions are the sayings and the proverbs, whatever the count.
     if (index == levelCount - 1)
-        return QStringLiteral("proverb.QSD");
+        return content::levelFileName(content::kLevelCount - 1);
     if (index == levelCount - 2)
-        return QStringLiteral("golden.QSD");
-    return QStringLiteral("sentence%1.QSD").arg(index);
+        return content::levelFileName(content::kLevelCount - 2);
+    return content::levelFileName(0).replace(u'0', QString::number(index));
 }
 
 int sentencesPerLevel(int recurCount) {

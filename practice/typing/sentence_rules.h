@@ -14,11 +14,12 @@ namespace qs {
 QStringList sentenceLevelCaptions();
 
 // File name of a level, chosen by position: the last level reads "proverb.QSD", the one
-// before it "golden.QSD", every other index i "sentence" + i + ".QSD".
+// before it "golden.QSD", every other index i "sentence" + i + ".QSD". The names are the
+// practice files' own (content::levelFileName).
 QString sentenceLevelFileName(int index, int levelCount);
 
 // At most this many lines of a level file are read.
-inline constexpr int kMaxLevelEntries = 2424;
+inline constexpr int kMaxLevelEntries = content::kLevelLineLimit;
 
 // Sentences in one level: RecurCount x 5, formed in a wide type so that any Retry count
 // gives a level (0 or less ends every level at once).
