@@ -2,6 +2,7 @@
 
 #include "content/practice_files.h"
 #include "shell/core/twips.h"
+#include "shell/ui/fonts.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -37,9 +38,7 @@ frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(p
     lstFile_ = new QListWidget(this);
     lstFile_->setObjectName(QStringLiteral("lstFile"));
     lstFile_->setGeometry(twRect(45, 30, 3555, 3375));
-    QFont listFont(QStringLiteral("Arial"));
-    listFont.setPointSizeF(11.25);
-    lstFile_->setFont(listFont);
+    lstFile_->setFont(arialFont(11.25));
     lstFile_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstFile_->setSortingEnabled(true);
 

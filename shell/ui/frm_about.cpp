@@ -3,6 +3,7 @@
 #include "assets/resources.h"
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/title_picture.h"
 
@@ -44,9 +45,7 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
     setWindowTitle(QStringLiteral("Quill-Stroke 1.01"));
     setFixedSize(twSize(5820, 5325));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    setFont(font);
+    setFont(arialFont(9.75));
     // The system's scroll-bar grey.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

@@ -6,6 +6,7 @@
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/frame_rules.h"
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_about.h"
@@ -66,14 +67,6 @@ const StatusLabel kStatusLabels[8] = {
     {1905, -15, 915, 210, "Speed", "Input speed"},
     {1905, 195, 915, 195, "Acc'y", "Typing acc'y"},
 };
-
-QFont arial(double points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
 
 double now() {
     const Clock* clock = services().clock;
@@ -207,7 +200,7 @@ void frmMain::buildModeBar() {
     // The shadow first, so that the name is drawn over it.
     for (int i = 1; i >= 0; --i) {
         auto* name = new ClickLabel(picPans_);
-        name->setFont(arial(12, true, true));
+        name->setFont(arialFont(12, true, true));
         name->setTextFormat(Qt::PlainText);
         name->setAlignment(Qt::AlignRight | Qt::AlignTop);
         name->setToolTip(QStringLiteral("Double click!"));
@@ -236,28 +229,28 @@ void frmMain::buildOptionsPanel() {
     picTools_->onResize = [this] { layoutOptionsPanel(); };
 
     Command1_ = new QPushButton(QStringLiteral("Info"), picTools_);
-    Command1_->setFont(arial(9.75));
+    Command1_->setFont(arialFont(9.75));
     Command1_->setToolTip(QStringLiteral("More Infomation"));
     Command1_->setFocusPolicy(Qt::TabFocus);
     connect(Command1_, &QPushButton::clicked, this, [this] { ShowAbout(this); });
 
     Label2_ = new ClickLabel(picTools_);
     Label2_->setText(QStringLiteral("Retry"));
-    Label2_->setFont(arial(9));
+    Label2_->setFont(arialFont(9));
     Label2_->adjustSize();
     connect(Label2_, &ClickLabel::clicked, this,
             [this] { txtRecur_->setFocus(Qt::OtherFocusReason); });
 
     txtRecur_ = new RecurEdit(picTools_);
     txtRecur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtRecur_->setFont(arial(9));
+    txtRecur_->setFont(arialFont(9));
     txtRecur_->setTextMargins(0, 0, 0, 0);
     txtRecur_->onEnter = [this] { focusShownPage(); };
     connect(txtRecur_, &QLineEdit::textChanged, this, &frmMain::txtRecur_Change);
 
     Label1_ = new ClickLabel(picTools_);
     Label1_->setText(QStringLiteral("Sound"));
-    Label1_->setFont(arial(9));
+    Label1_->setFont(arialFont(9));
     Label1_->adjustSize();
     connect(Label1_, &ClickLabel::clicked, this,
             [this] { chkSound_->setChecked(!chkSound_->isChecked()); });
@@ -276,7 +269,7 @@ void frmMain::buildHelperBar() {
     picHelper_->onResize = [this] { layoutHelperBar(); };
 
     lblHelperSay_ = new QLabel(picHelper_);
-    lblHelperSay_->setFont(arial(9));
+    lblHelperSay_->setFont(arialFont(9));
     lblHelperSay_->setTextFormat(Qt::PlainText);
     lblHelperSay_->setWordWrap(true);
     lblHelperSay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -290,7 +283,7 @@ void frmMain::buildHelperBar() {
     for (int i = 0; i < 8; ++i) {
         const StatusLabel& s = kStatusLabels[i];
         auto* label = new QLabel(picStatus_);
-        label->setFont(arial(9));
+        label->setFont(arialFont(9));
         // at least one line of the font high
         label->setGeometry(
             twRect(s.left, s.top, s.width, s.height)
