@@ -10,6 +10,7 @@
 #include "shell/ui/frame_rules.h"
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_about.h"
+#include "shell/ui/shown_text.h"
 #include "shell/ui/signin.h"
 
 #include <QCheckBox>
@@ -85,14 +86,6 @@ void setBackground(QWidget* w, const QColor& c) {
     pal.setColor(QPalette::Window, c);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-}
-
-// Sentences carry CR LF line breaks; a label breaks lines at LF.
-QString shownText(const QString& text) {
-    QString s = text;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
 }
 
 // The client area that holds the pages; re-centres the shown page when it changes size.
@@ -357,7 +350,7 @@ void frmMain::placeUserName() {
 
 void frmMain::setHelperSay(const QString& text) {
     helperText_ = text;
-    lblHelperSay_->setText(shownText(text));
+    lblHelperSay_->setText(shownLines(text));
 }
 
 QString frmMain::helperSay() const {
