@@ -9,23 +9,6 @@
 
 namespace qs {
 
-namespace {
-
-// Orders the titles alphabetically without regard to letter case; titles that differ
-// only by case keep a fixed order among themselves.
-class TitleItem final : public QListWidgetItem {
-  public:
-    using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem& other) const override {
-        const QString a = text();
-        const QString b = other.text();
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    }
-};
-
-} // namespace
-
 frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmParaSelect"));
     setWindowTitle(QStringLiteral("Select Sample"));
@@ -40,7 +23,6 @@ frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(p
     lstFile_->setGeometry(twRect(45, 30, 3555, 3375));
     lstFile_->setFont(arialFont(11.25));
     lstFile_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstFile_->setSortingEnabled(true);
 
     cmdSelect_ = new QPushButton(QStringLiteral("Ok"), this);
     cmdSelect_->setObjectName(QStringLiteral("cmdSelect"));
@@ -53,8 +35,7 @@ frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(p
     Command1_->setAutoDefault(false);
 
     for (const QString& title : content::listLongTexts(folder))
-        lstFile_->addItem(new TitleItem(title));
-    lstFile_->sortItems(Qt::AscendingOrder);
+        lstFile_->addItem(title); // in the practice files' order: sorted once, there
 
     connect(cmdSelect_, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
