@@ -7,6 +7,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
 #include "shell/input/hangul_edit.h"
 #include "shell/ui/fonts.h"
 
@@ -29,7 +30,7 @@ const QString kHelp = QStringLiteral("Yor are practiced more interesting through
                                      "stages.");
 const QString kEndInProgress = QStringLiteral("End game current being progress.");
 const QString kNextStage = QStringLiteral("Go on next stage.");
-const QString kBoxTitle = QStringLiteral("Quill-Stroke");
+const QString kBoxTitle = programName();
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, qreal points) {
     auto* label = new QLabel(parent);

@@ -7,6 +7,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
 #include "shell/input/keycodes.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/frame_widgets.h"
@@ -27,7 +28,7 @@ const QString kHelp = QStringLiteral("Exercise each key's position on keyboard.I
 const QString kFingerPosition = QStringLiteral("Finger Position");
 const QString kNextStage = QStringLiteral("Go on the next stage.");
 const QString kFinished = QStringLiteral("Finish exercise of keyboard");
-const QString kTitle = QStringLiteral("Quill-Stroke");
+const QString kTitle = programName();
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QFont& font,
                   Qt::Alignment align, const QString& text = QString()) {

@@ -8,6 +8,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
 #include "shell/input/hangul_edit.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/frame_widgets.h"
@@ -237,8 +238,7 @@ bool frmSentence::NextSentence() {
     Dialogs* d = services().dialogs;
     if (row != last) {
         if (d)
-            d->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information,
-                      QStringLiteral("Quill-Stroke"));
+            d->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information, programName());
         lstLevel_->setCurrentRow(row + 1);
         return stillShowing(s);
     }

@@ -4,6 +4,7 @@
 #include "shell/core/convert.h"
 #include "shell/core/mainframe.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
 #include "shell/ui/fonts.h"
 
 #include <QFontMetrics>
@@ -32,7 +33,8 @@ QStringList frmReady::titles() {
         QStringLiteral("you must right a posture."),
         QStringLiteral("Let't use of all fingers"),
         QStringLiteral("Keep on exercising of keyboard is good."),
-        QStringLiteral("Typing exercise of Quill-Stroke Ver 1.01 is being progress."),
+        QStringLiteral("Typing exercise of ") + programName() + QStringLiteral(" Ver ") +
+            programVersion() + QStringLiteral(" is being progress."),
     };
 }
 

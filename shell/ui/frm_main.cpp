@@ -6,6 +6,7 @@
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/frame_rules.h"
 #include "shell/ui/frame_widgets.h"
@@ -141,7 +142,7 @@ class RecurEdit : public QLineEdit {
 frmMain::frmMain(PageFactory pages, QWidget* parent)
     : QMainWindow(parent), factory_(std::move(pages)),
       programFolder_(QCoreApplication::applicationDirPath()) {
-    setWindowTitle(QStringLiteral("Quill-Stroke 1.01"));
+    setWindowTitle(programName() + u' ' + programVersion());
 
     auto* central = new QWidget(this);
     auto* grid = new QGridLayout(central);

@@ -1,6 +1,7 @@
 #include "shell/ui/title_picture.h"
 
 #include "assets/resources.h"
+#include "shell/core/version.h"
 #include "shell/ui/fonts.h"
 
 #include <QLinearGradient>
@@ -28,14 +29,12 @@ void TitlePicture::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(arialPixels(40, true, true));
     p.setPen(QColor(192, 192, 192));
-    p.drawText(art.adjusted(2, 2, 2, -118), Qt::AlignHCenter | Qt::AlignBottom,
-               QStringLiteral("Quill-Stroke"));
+    p.drawText(art.adjusted(2, 2, 2, -118), Qt::AlignHCenter | Qt::AlignBottom, programName());
     p.setPen(QColor(0, 96, 128));
-    p.drawText(art.adjusted(0, 0, 0, -120), Qt::AlignHCenter | Qt::AlignBottom,
-               QStringLiteral("Quill-Stroke"));
+    p.drawText(art.adjusted(0, 0, 0, -120), Qt::AlignHCenter | Qt::AlignBottom, programName());
     p.setFont(arialPixels(14));
     p.setPen(QColor(96, 64, 32));
-    p.drawText(art.adjusted(0, 162, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("1.01"));
+    p.drawText(art.adjusted(0, 162, 0, 0), Qt::AlignHCenter | Qt::AlignTop, programVersion());
 }
 
 void TitlePicture::mousePressEvent(QMouseEvent* event) {
