@@ -21,15 +21,31 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <cmath>
+#include <exception>
 
 namespace qs {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcMainWindow, "quillstroke.mainwindow")
+
+// What the exception being handled says; call inside a catch block only. A failing step
+// of a page is skipped and the next one runs, so the log is the only trace it leaves.
+QString caughtFailure() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("an exception of unknown type");
+    }
+}
 
 constexpr int kMinOuterWidthTw = 9600;
 constexpr int kMinOuterHeightTw = 6750;
@@ -382,6 +398,8 @@ Page* frmMain::pageFor(int mode) {
         try {
             pages_[mode] = factory_(mode, client_);
         } catch (...) {
+            qCWarning(lcMainWindow)
+                << "making the page of mode" << mode << "failed:" << caughtFailure();
             pages_[mode] = nullptr;
         }
         if (pages_[mode])
@@ -448,6 +466,7 @@ void frmMain::imgSelPan_Click(int index) {
             try {
                 left->Deactivate();
             } catch (...) {
+                qCWarning(lcMainWindow) << "the page left failed on leaving:" << caughtFailure();
             }
         }
         active_ = nullptr; // left, and told so once
@@ -464,6 +483,8 @@ void frmMain::imgSelPan_Click(int index) {
         try {
             chosen->FormActivate();
         } catch (...) {
+            qCWarning(lcMainWindow)
+                << "activating the page of mode" << index << "failed:" << caughtFailure();
         }
         if (switchCount_ != thisSwitch)
             return;
@@ -523,6 +544,7 @@ void frmMain::storeDayRecord() {
     try {
         saveDayRecord();
     } catch (...) {
+        qCWarning(lcMainWindow) << "storing the day record failed:" << caughtFailure();
     }
 }
 
@@ -576,6 +598,8 @@ void frmMain::start() {
             try {
                 list->setCurrentRow(level);
             } catch (...) {
+                qCWarning(lcMainWindow)
+                    << "choosing the stored level" << level << "failed:" << caughtFailure();
             }
         }
     }
