@@ -1,6 +1,6 @@
+#include "app/page_factory.h"
 #include "assets/resources.h"
 #include "results/day_record.h"
-#include "shell/app/page_factory.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
