@@ -2,6 +2,7 @@
 // signed in through the real start picture and user dialog, practising on copies of the
 // shipped practice files. Only the clock, the random draw, the sounds, the pause and the
 // way modal windows are run are faked; every click and key goes through QTest.
+#include "app/page_factory.h"
 #include "content/editor/frm_add_item.h"
 #include "content/editor/frm_add_sel.h"
 #include "content/practice_files.h"
@@ -16,7 +17,6 @@
 #include "results/chart_plot.h"
 #include "results/day_record.h"
 #include "results/frm_result.h"
-#include "shell/app/page_factory.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"

@@ -1,7 +1,7 @@
+#include "app/page_factory.h"
 #include "assets/resources.h"
 #include "content/program_folder.h"
 #include "results/day_record.h"
-#include "shell/app/page_factory.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
