@@ -257,6 +257,16 @@ std::bitset<0x10000> buildDoubleByteTable() {
 
 } // namespace
 
+QString trimBlanks(QStringView line) {
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && line[begin] == u' ')
+        ++begin;
+    while (end > begin && line[end - 1] == u' ')
+        --end;
+    return line.mid(begin, end - begin).toString();
+}
+
 // ---- Names ---------------------------------------------------------------------------
 
 QString levelFileName(int level, Spelling spelling) {
@@ -383,13 +393,7 @@ TextResult readLongText(const QString& folder, const QString& title) {
         [&](QString&& line) {
             if (line.isEmpty())
                 return true;
-            qsizetype from = 0;
-            qsizetype to = line.size();
-            while (from < to && line.at(from) == QLatin1Char(' '))
-                ++from;
-            while (to > from && line.at(to - 1) == QLatin1Char(' '))
-                --to;
-            text += QStringView(line).mid(from, to - from);
+            text += trimBlanks(line);
             text += QLatin1String("\r\n");
             return true;
         },

@@ -48,6 +48,10 @@ inline const QString kMissingGameWords =
 // and the editor always settle on the same file.
 QString findFile(const QString& folder, const QString& name);
 
+// A line without its leading and trailing blanks. A blank is character 32 only: tabs and
+// other spaces are part of the text, on the pages and in the files alike.
+QString trimBlanks(QStringView line);
+
 // ---- Reading -------------------------------------------------------------------------
 
 enum class ReadStatus {

@@ -7,7 +7,9 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/ui/fonts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -28,20 +30,13 @@ const QString kHelp = QStringLiteral("Yor are practiced more interesting through
                                      "stages.");
 const QString kEndInProgress = QStringLiteral("End game current being progress.");
 const QString kNextStage = QStringLiteral("Go on next stage.");
-const QString kBoxTitle = QStringLiteral("Quill-Stroke");
-
-QFont arial(qreal points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+const QString kBoxTitle = programName();
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, qreal points) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
-    label->setFont(arial(points));
+    label->setFont(arialFont(points));
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -51,7 +46,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(place);
-    b->setFont(arial(11.25));
+    b->setFont(arialFont(11.25));
     b->setToolTip(tip);
     b->setAutoDefault(false);
     return b;
@@ -74,7 +69,7 @@ BattleArea::BattleArea(const GameRules& game, QWidget* parent)
 }
 
 QFont BattleArea::invaderFont(bool bold) {
-    return arial(12, bold);
+    return arialFont(12, bold);
 }
 
 void BattleArea::resizeEvent(QResizeEvent* e) {
@@ -144,7 +139,7 @@ void BattleArea::paintEvent(QPaintEvent*) {
 frmGame::frmGame(QWidget* parent)
     : Page(QStringLiteral("BackGame"), parent), captionMetrics_(BattleArea::invaderFont(false)) {
     setObjectName(QStringLiteral("frmGame"));
-    setFont(arial(9));
+    setFont(arialFont(9));
 
     picBattleArea_ = new BattleArea(game_, this);
     picBattleArea_->setGeometry(twRect(75, 90, kBattleWidthTw, kBattleHeightTw));
@@ -153,7 +148,7 @@ frmGame::frmGame(QWidget* parent)
     txtFire_ = new HangulLineEdit(this);
     txtFire_->setObjectName(QStringLiteral("txtFire"));
     txtFire_->setGeometry(twRect(75, 4740, 2310, 285));
-    txtFire_->setFont(arial(9.75));
+    txtFire_->setFont(arialFont(9.75));
     txtFire_->setToolTip(QStringLiteral("Typing is here!"));
     txtFire_->setEnabled(false);
 
@@ -176,11 +171,11 @@ frmGame::frmGame(QWidget* parent)
     lstLevel_ = new QListWidget(this);
     lstLevel_->setObjectName(QStringLiteral("lstLevel"));
     lstLevel_->setGeometry(twRect(6735, 90, 1260, 1470));
-    lstLevel_->setFont(arial(9.75));
+    lstLevel_->setFont(arialFont(9.75));
     lstLevel_->setToolTip(QStringLiteral("Choice level"));
 
     lblScore_ = makeLabel(this, "lblScore", twRect(6720, 2655, 1275, 300), 12);
-    lblScore_->setFont(arial(12, true));
+    lblScore_->setFont(arialFont(12, true));
     lblScore_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblScore_->setFrameShape(QFrame::Box);
     lblScore_->setAutoFillBackground(true);

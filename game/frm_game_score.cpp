@@ -2,6 +2,7 @@
 
 #include "shell/core/convert.h"
 #include "shell/core/twips.h"
+#include "shell/ui/fonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,12 +11,6 @@
 namespace qs {
 
 namespace {
-
-QFont arial(qreal points) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    return f;
-}
 
 // Left edge and width of the four columns, in twips inside Frame1.
 struct Column {
@@ -58,7 +53,7 @@ frmGameScore::frmGameScore(qint16 gLife, qint16 mScore, qint16 mLevel, const QSt
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twSize(5715, 4260));
     setSizeGripEnabled(false);
-    setFont(arial(9.75));
+    setFont(arialFont(9.75));
 
     // Reading, then entering the finished game.
     mBoard_ = loadScoreBoard();
@@ -76,7 +71,7 @@ frmGameScore::frmGameScore(qint16 gLife, qint16 mScore, qint16 mLevel, const QSt
         for (int row = 0; row <= kScoreRanks; ++row) {
             auto* label = new QLabel(frame);
             label->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(col.name)).arg(row));
-            label->setFont(arial(11.25));
+            label->setFont(arialFont(11.25));
             label->setAlignment(Qt::AlignCenter);
             label->setTextFormat(Qt::PlainText);
             label->setGeometry(

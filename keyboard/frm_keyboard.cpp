@@ -7,7 +7,9 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
 #include "shell/input/keycodes.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/frame_widgets.h"
 
 #include <QKeyEvent>
@@ -25,14 +27,7 @@ const QString kHelp = QStringLiteral("Exercise each key's position on keyboard.I
 const QString kFingerPosition = QStringLiteral("Finger Position");
 const QString kNextStage = QStringLiteral("Go on the next stage.");
 const QString kFinished = QStringLiteral("Finish exercise of keyboard");
-const QString kTitle = QStringLiteral("Quill-Stroke");
-
-QFont arial(qreal points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+const QString kTitle = programName();
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const QFont& font,
                   Qt::Alignment align, const QString& text = QString()) {
@@ -56,27 +51,27 @@ frmKeyboard::frmKeyboard(QWidget* parent)
     setObjectName(QStringLiteral("frmKeyboard"));
     setAttribute(Qt::WA_OpaquePaintEvent); // paintEvent covers the whole page
 
-    lblChr_ = makeLabel(this, "lblChr", twRect(3330, 150, 1290, 585), arial(26.25, true),
+    lblChr_ = makeLabel(this, "lblChr", twRect(3330, 150, 1290, 585), arialFont(26.25, true),
                         Qt::AlignCenter);
-    lblIndicator_ = makeLabel(this, "lblIndicator", twRect(4620, 930, 3360, 300), arial(12, true),
-                              Qt::AlignCenter, kFingerPosition);
+    lblIndicator_ = makeLabel(this, "lblIndicator", twRect(4620, 930, 3360, 300),
+                              arialFont(12, true), Qt::AlignCenter, kFingerPosition);
     lblIndicator_->setFrameShape(QFrame::Box);
     QPalette teal = lblIndicator_->palette();
     teal.setColor(QPalette::WindowText, QColor(0, 128, 128));
     lblIndicator_->setPalette(teal);
-    makeLabel(this, "Label2", twRect(5610, 150, 900, 300), arial(9.75),
+    makeLabel(this, "Label2", twRect(5610, 150, 900, 300), arialFont(9.75),
               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Right "));
-    lblScore_ = makeLabel(this, "lblScore", twRect(6585, 150, 510, 300), arial(9.75),
+    lblScore_ = makeLabel(this, "lblScore", twRect(6585, 150, 510, 300), arialFont(9.75),
                           Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
-    makeLabel(this, "Label1", twRect(5610, 390, 900, 300), arial(9.75),
+    makeLabel(this, "Label1", twRect(5610, 390, 900, 300), arialFont(9.75),
               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wrong "));
-    lblFault_ = makeLabel(this, "lblFault", twRect(6585, 390, 510, 300), arial(9.75),
+    lblFault_ = makeLabel(this, "lblFault", twRect(6585, 390, 510, 300), arialFont(9.75),
                           Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
 
     lstLevel_ = new QListWidget(this);
     lstLevel_->setObjectName(QStringLiteral("lstLevel"));
     lstLevel_->setGeometry(twRect(5925, 3540, 2085, 1470));
-    lstLevel_->setFont(arial(9.75));
+    lstLevel_->setFont(arialFont(9.75));
     // Every key belongs to the drill: the page keeps the focus, and a click on the list
     // chooses a level without taking it.
     lstLevel_->setFocusPolicy(Qt::NoFocus);

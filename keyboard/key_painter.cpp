@@ -2,6 +2,7 @@
 
 #include "assets/resources.h"
 #include "shell/core/twips.h"
+#include "shell/ui/fonts.h"
 
 #include <QFont>
 #include <QPainter>
@@ -30,10 +31,7 @@ const QColor kCross(0xE0, 0x26, 0x1C);
 const QColor kMark(0xE8, 0x3C, 0x2D);
 
 QFont labelFont(int pixelSize, bool bold) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
+    return arialPixels(pixelSize, bold);
 }
 
 // A key cap filling rect: a skirt below a face; a sunk cap has its face pressed down.

@@ -9,10 +9,7 @@ namespace {
 // The 16-bit integer of a stored value; a value beyond the 16-bit range (only possible
 // from outside the program) is held at that range's end.
 int storedValue(const QString& text) {
-    const double v = Val(text);
-    if (const auto whole = CInt(v))
-        return *whole;
-    return v < 0 ? -32768 : 32767;
+    return CIntSaturated(Val(text));
 }
 
 int roundedTwips(double y) {

@@ -13,9 +13,6 @@ QString speedKey(int record) {
 QString accurKey(int record) {
     return QStringLiteral("Accur") + Str(record);
 }
-QString userSection(int userNo) {
-    return QStringLiteral("user") + Str(userNo);
-}
 
 QString averageText(double value) {
     if (!std::isfinite(value))
@@ -38,10 +35,7 @@ QString foldAverage(const QString& average, const QString& shown) {
 }
 
 qint16 recordValue(const QString& average) {
-    const double v = Val(average);
-    if (const auto whole = CInt(v))
-        return *whole;
-    return v < 0 ? qint16(-32768) : qint16(32767);
+    return CIntSaturated(Val(average));
 }
 
 namespace {

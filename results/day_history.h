@@ -23,9 +23,6 @@ QString speedKey(int record);
 QString accurKey(int record);
 inline const QString kSDateKey = QStringLiteral("SDate");
 
-// The user's section: "user" followed by the slot number ("user3").
-QString userSection(int userNo);
-
 // Decimal text of a running average: "." as the decimal point in every locale, no
 // exponent, no trailing zeros ("110", "122.5"); the shortest text that reads back as
 // exactly the same double.

@@ -5,6 +5,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
+#include "shell/ui/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -85,9 +86,7 @@ void drawPanel(QPainter& p, const Panel& panel, const QFont& font, const QFont& 
 }
 
 QFont pageFont() {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(9);
-    return f;
+    return arialFont(9);
 }
 
 // Sends every call to two canvases.

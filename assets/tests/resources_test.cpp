@@ -254,13 +254,18 @@ std::optional<WaveInfo> parseWave(const QByteArray& bytes) {
     return info;
 }
 
-TEST(Resources, WaveParserRejectsWhatIsNotAWave) {
-    EXPECT_FALSE(parseWave(QByteArray()));
-    EXPECT_FALSE(parseWave(QByteArray("RIFF\x04\0\0\0WAVE", 12))); // no chunks
-    QByteArray truncated = qs::loadSound(QStringLiteral("sndKey"));
-    ASSERT_FALSE(truncated.isEmpty());
-    truncated.chop(10);
-    EXPECT_FALSE(parseWave(truncated));
+TEST(Resources, SoundsAreFoundWithoutRegardToCaseAndOnlyAmongTheSounds) {
+    const QByteArray key = qs::loadSound(QStringLiteral("sndKey"));
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(qs::loadSound(QStringLiteral("SNDKEY")), key);
+    EXPECT_EQ(qs::soundPath(QStringLiteral("sndkey")), qs::soundPath(QStringLiteral("SndKey")));
+    EXPECT_TRUE(qs::soundPath(QStringLiteral("sndkey")).startsWith(QStringLiteral(":/sounds/")));
+    // An unknown name, and a picture's name, give no sound.
+    for (const char* name : {"sndNoSuch", "AppIcon", "Button3P", ""}) {
+        EXPECT_TRUE(qs::soundPath(QString::fromLatin1(name)).isEmpty()) << name;
+        EXPECT_TRUE(qs::loadSound(QString::fromLatin1(name)).isEmpty()) << name;
+    }
+    EXPECT_TRUE(qs::bitmapPath(QStringLiteral("sndKey")).isEmpty());
 }
 
 struct Sound {

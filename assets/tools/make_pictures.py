@@ -1004,6 +1004,23 @@ def zoomed(name, zoom):
     return name if zoom == 1 else f"{name}@{zoom}x"
 
 
+# The desktop's icon files, drawn from the same source as AppIcon: the scalable SVG and
+# the 48 and 256 pixel PNGs that are installed under share/icons/hicolor.
+DESKTOP_ICONS = os.path.normpath(os.path.join(HERE, "..", "..", "desktop", "icons"))
+DESKTOP_ICON_NAME = "io.github.quillstroke.QuillStroke"
+
+
+def write_desktop_icons(work):
+    os.makedirs(DESKTOP_ICONS, exist_ok=True)
+    svg = os.path.join(DESKTOP_ICONS, DESKTOP_ICON_NAME + ".svg")
+    with open(svg, "w", encoding="utf-8") as f:
+        f.write(app_icon())
+    for size in (48, 256):
+        render(app_icon(), os.path.join(DESKTOP_ICONS, f"{DESKTOP_ICON_NAME}-{size}.png"),
+               work, f"icon{size}", opaque=False, zoom=size / 64)
+    print("drew the desktop icons")
+
+
 def main(argv):
     keep_svg = None
     wanted = []
@@ -1030,6 +1047,8 @@ def main(argv):
                        opaque=name not in TRANSPARENT,
                        colours=256 if name in INDEXED else None, zoom=zoom)
                 print("drew", zoomed(name, zoom))
+            if name == "AppIcon":
+                write_desktop_icons(work)
         for name, make in SVG_PICTURES.items():
             if wanted and name not in wanted:
                 continue

@@ -8,6 +8,7 @@
 // write that failed) keep the text, so the user can correct it, and their message names
 // the reason and says that nothing was saved.
 #include "content/practice_files.h"
+#include "shell/core/version.h"
 
 #include <QString>
 
@@ -20,7 +21,7 @@ enum class Kind { Entries = 0, LongText = 1, GameWords = 2 };
 inline const QString kNoInput = QStringLiteral("That is no Input! ");
 inline const QString kSpaceInWord = QStringLiteral("Don't Insert Space Between the Word");
 inline const QString kTooLong = QStringLiteral("Sentence is too long to use this program !");
-inline const QString kEditorTitle = QStringLiteral("Quill-Stroke");
+inline const QString kEditorTitle = programName();
 inline const QString kNoTitle = QStringLiteral("Input Title This Paragraph !");
 inline const QString kNoText = QStringLiteral("There is no data to save !");
 inline const QString kSaveTitle = QStringLiteral("File Save");

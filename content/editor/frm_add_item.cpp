@@ -6,6 +6,7 @@
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/ui/fonts.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -101,12 +102,6 @@ Kind kindFrom(qint16 value) {
     }
 }
 
-QFont arial(qreal points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
-}
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -121,7 +116,7 @@ frmAddItem::frmAddItem(QWidget* parent)
       kind_(kindFrom(QStrokeMain::AddItemKind)) {
     setObjectName(QStringLiteral("frmAddItem"));
     setWindowTitle(QStringLiteral("Add Item"));
-    setFont(arial(9.75));
+    setFont(arialFont(9.75));
     setSizeGripEnabled(false);
 
     lstSelLevel = new QListWidget(this);
@@ -133,10 +128,10 @@ frmAddItem::frmAddItem(QWidget* parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     Text1 = new HangulLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(arial(11.25));
+    Text1->setFont(arialFont(11.25));
     Text2 = new HangulTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setFont(arial(11.25));
+    Text2->setFont(arialFont(11.25));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setTabChangesFocus(true); // Tab leaves the box; a tab in a long text is no use
     Command1 = makeButton(this, "Command1", QStringLiteral("Add"));
@@ -243,7 +238,8 @@ void frmAddItem::warnIfGameFileMissing() {
         return;
     // The dialog stays usable: the first word added creates the file.
     if (Dialogs* d = services().dialogs)
-        d->msgBox(this, content::kMissingGameWords, MsgButtons::Ok, MsgIcon::Critical, editor::kFatalTitle);
+        d->msgBox(this, content::kMissingGameWords, MsgButtons::Ok, MsgIcon::Critical,
+                  editor::kFatalTitle);
     Text1->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/practice_files.h"
 #include "practice/typing/sentence_rules.h"
+#include "shell/core/convert.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 
@@ -11,10 +12,6 @@
 namespace qs {
 
 // ---- Plain rules ---------------------------------------------------------------------
-
-qint16 saturate16(qint64 value) {
-    return qint16(std::clamp<qint64>(value, -32768, 32767));
-}
 
 int tickIntervalMs(int level) {
     level = std::clamp(level, 1, kGameLevels);
@@ -112,13 +109,7 @@ int pickWordIndex(double r, int count) {
 }
 
 QString shotWord(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
+    return content::trimBlanks(text);
 }
 
 // ---- The game ------------------------------------------------------------------------
@@ -171,8 +162,8 @@ void GameRules::AssignKind(int slot) {
 }
 
 void GameRules::AddScore(int points) {
-    mScore = saturate16(qint64(mScore) + points);
-    mStagePoints = saturate16(qint64(mStagePoints) + points);
+    mScore = Saturate16(qint64(mScore) + points);
+    mStagePoints = Saturate16(qint64(mStagePoints) + points);
     if (mStagePoints >= kStagePointsUp && mLevel < kGameLevels) {
         SwitchTimer(false);
         host_->levelUpPause();
@@ -182,7 +173,7 @@ void GameRules::AddScore(int points) {
 }
 
 void GameRules::DamageShield(qint32 points) {
-    gLife = saturate16(qint64(gLife) - points);
+    gLife = Saturate16(qint64(gLife) - points);
     if (gLife < 0) {
         SwitchTimer(false);
         ending_ = true;
@@ -250,7 +241,7 @@ void GameRules::SpawnInvader() {
     inv.Top = 0;
     // A word wider than the area starts at its left edge.
     const int room = std::max(0, battleInnerWidthTw - inv.width);
-    inv.Left = saturate16(qint64(std::nearbyint(float(room) * float(random()))));
+    inv.Left = Saturate16(qint64(std::nearbyint(float(room) * float(random()))));
     inv.bold = false;
     inv.alive = true;
     AssignKind(mSlot);
@@ -263,8 +254,8 @@ void GameRules::MoveInvaders() {
         if (!inv.alive)
             continue;
         const InvaderInfo& info = mInvader[size_t(s)];
-        const qint16 step = saturate16(qint64(info.Speed) * kFallStepTw);
-        inv.Top = saturate16(qint64(inv.Top) + step);
+        const qint16 step = Saturate16(qint64(info.Speed) * kFallStepTw);
+        inv.Top = Saturate16(qint64(inv.Top) + step);
         if (info.Kind != Normal)
             inv.bold = !inv.bold;
     }
@@ -286,7 +277,7 @@ void GameRules::CheckLanded() {
                     continue;
                 InvaderInfo& other = mInvader[size_t(t)];
                 qint16& value = kind == SpeedUpWizard ? other.Speed : other.Power;
-                value = saturate16(qint64(value) * 2);
+                value = Saturate16(qint64(value) * 2);
             }
         }
         DamageShield(mInvader[size_t(s)].Power);
@@ -333,7 +324,7 @@ void GameRules::HitInvader(int slot) {
         for (int s = 1; s <= kInvaderSlots; ++s) {
             if (invaders[size_t(s)].alive) {
                 qint16& speed = mInvader[size_t(s)].Speed;
-                speed = saturate16(qint64(std::nearbyint(speed / 2.0))); // half to even
+                speed = Saturate16(qint64(std::nearbyint(speed / 2.0))); // half to even
             }
         }
         break;

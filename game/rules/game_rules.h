@@ -77,9 +77,6 @@ inline const QString kSndDie = QStringLiteral("sndGameDie");
 
 // ---- Plain rules ---------------------------------------------------------------------
 
-// A 32-bit result held at the 16-bit ends.
-qint16 saturate16(qint64 value);
-
 // Tick interval of a level: round-half-even(800 / level) ms (800 at 1, 80 at 10).
 int tickIntervalMs(int level);
 // Seconds between two spawns: 2.5 - 0.2 x level, kept in single precision.

@@ -26,7 +26,7 @@ qint16 storedNumber(const QString& text) {
             return 0;
         value = std::min<qint64>(value * 10 + (c.unicode() - u'0'), 1'000'000);
     }
-    return qint16(std::clamp<qint64>(negative ? -value : value, -32768, 32767));
+    return Saturate16(negative ? -value : value);
 }
 
 ScoreBoard readScoreBoard(const ScoreReader& read) {

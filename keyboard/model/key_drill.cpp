@@ -1,6 +1,6 @@
 #include "keyboard/model/key_drill.h"
 
-#include "shell/input/keycodes.h"
+#include "shell/core/vkey.h"
 
 #include <algorithm>
 

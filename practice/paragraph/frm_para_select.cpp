@@ -2,28 +2,12 @@
 
 #include "content/practice_files.h"
 #include "shell/core/twips.h"
+#include "shell/ui/fonts.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
 namespace qs {
-
-namespace {
-
-// Orders the titles alphabetically without regard to letter case; titles that differ
-// only by case keep a fixed order among themselves.
-class TitleItem final : public QListWidgetItem {
-  public:
-    using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem& other) const override {
-        const QString a = text();
-        const QString b = other.text();
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    }
-};
-
-} // namespace
 
 frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmParaSelect"));
@@ -37,11 +21,8 @@ frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(p
     lstFile_ = new QListWidget(this);
     lstFile_->setObjectName(QStringLiteral("lstFile"));
     lstFile_->setGeometry(twRect(45, 30, 3555, 3375));
-    QFont listFont(QStringLiteral("Arial"));
-    listFont.setPointSizeF(11.25);
-    lstFile_->setFont(listFont);
+    lstFile_->setFont(arialFont(11.25));
     lstFile_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstFile_->setSortingEnabled(true);
 
     cmdSelect_ = new QPushButton(QStringLiteral("Ok"), this);
     cmdSelect_->setObjectName(QStringLiteral("cmdSelect"));
@@ -54,14 +35,31 @@ frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(p
     Command1_->setAutoDefault(false);
 
     for (const QString& title : content::listLongTexts(folder))
-        lstFile_->addItem(new TitleItem(title));
-    lstFile_->sortItems(Qt::AscendingOrder);
+        lstFile_->addItem(title); // in the practice files' order: sorted once, there
+    selectTitle(QString());
 
     connect(cmdSelect_, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
     connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(lstFile_, &QListWidget::itemDoubleClicked, this, [this] { cmdSelect_Click(); });
     // Esc and the close box reject the dialog, which is what Cancel does.
     lstFile_->setFocus();
+}
+
+void frmParaSelect::selectTitle(const QString& title) {
+    QListWidgetItem* item = nullptr;
+    for (int i = 0; !title.isEmpty() && !item && i < lstFile_->count(); ++i) {
+        if (lstFile_->item(i)->text().compare(title, Qt::CaseInsensitive) == 0)
+            item = lstFile_->item(i);
+    }
+    if (!item)
+        item = lstFile_->item(0);
+    if (!item)
+        return;
+    // The current item is the one Enter and the focus frame refer to; in single selection
+    // making it current also selects it, so what looks chosen is what Ok takes.
+    lstFile_->setCurrentItem(item);
+    item->setSelected(true);
+    lstFile_->scrollToItem(item);
 }
 
 QString frmParaSelect::selectedTitle() const {

@@ -14,8 +14,13 @@ class frmParaSelect final : public QDialog {
     Q_OBJECT
   public:
     // Lists the long texts in `folder` (every *.qsl file in any letter case, under its
-    // title), in alphabetical order without regard to letter case.
+    // title), in alphabetical order without regard to letter case. It opens with the first
+    // title selected, so Enter opens it at once.
     explicit frmParaSelect(const QString& folder, QWidget* parent = nullptr);
+
+    // Selects `title` when it is listed (letter case ignored, as file names are), else the
+    // first title; with an empty list nothing is selected.
+    void selectTitle(const QString& title);
 
     // True once Ok or a double-click closed the chooser with a title selected.
     bool OK = false;

@@ -11,6 +11,7 @@
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/ui/fonts.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -74,11 +75,7 @@ constexpr int kLineEditTextInset = 2;
 // a column is 7.5 pixels, so a 62-column line takes 465 pixels and still fits the rows
 // when column 0 is moved right to where the boxes below start their text.
 QFont paragraphTextFont() {
-    QFont f(QStringLiteral("NanumGothicCoding"));
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    f.setPixelSize(15);
-    return f;
+    return fixedPitchFont(15);
 }
 
 QString fatalReadMessage(const QString& title, const content::TextResult& r) {
@@ -160,9 +157,7 @@ frmParagraph::frmParagraph(QWidget* parent)
     cmdOpen_ = new QPushButton(QStringLiteral("Select Sample."), this);
     cmdOpen_->setObjectName(QStringLiteral("cmdOpen"));
     cmdOpen_->setGeometry(twRect(6075, 4530, 1755, 435));
-    QFont buttonFont(QStringLiteral("Arial"));
-    buttonFont.setPointSizeF(9.75);
-    cmdOpen_->setFont(buttonFont);
+    cmdOpen_->setFont(arialFont(9.75));
     connect(cmdOpen_, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
 }
 
@@ -249,10 +244,12 @@ bool frmParagraph::chooseText() {
     if (!dialogs)
         return false;
     frmParaSelect chooser(QStrokeMain::AppPath, this);
+    chooser.selectTitle(lastChosen_);
     dialogs->exec(chooser);
     if (!chooser.OK)
         return false; // nothing changes: a text in progress goes on
     mTitle = chooser.selectedTitle();
+    lastChosen_ = mTitle;
     mTextFile = QStrokeMain::AppFile(mTitle + QStringLiteral(".QSL"));
     return LoadText();
 }

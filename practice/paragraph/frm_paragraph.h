@@ -102,6 +102,9 @@ class frmParagraph final : public Page {
     SwapHint hint_;          // the input mode seems swapped; judges nothing
     QString mTextFile;       // AppPath + "/" + title + ".QSL"
     QString mTitle;
+    // The title last taken from the chooser; the next chooser opens with it selected. It
+    // outlives the page's leaving and lasts for the run (nothing is stored).
+    QString lastChosen_;
     QString mText;
     qsizetype mTextPos = 0;
     int mLastLine = 0;

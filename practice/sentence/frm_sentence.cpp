@@ -4,12 +4,13 @@
 #include "practice/typing/judge.h"
 #include "practice/typing/key_filter.h"
 #include "practice/typing/sentence_rules.h"
-#include "practice/typing/text_font.h"
 #include "shell/core/mainframe.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/frame_widgets.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ QLabel* makeRow(QWidget* parent, const char* name, const QRect& place, const QCo
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
-    label->setFont(practiceTextFont());
+    label->setFont(fixedPitchFont(16));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -72,7 +73,7 @@ frmSentence::frmSentence(QWidget* parent, LevelReader reader)
     // 3 pixels wider than drawn (7500): the toolkit keeps 2 pixels free at either side of
     // the text and one for the caret, and 62 columns of 8 pixels must show unscrolled.
     txtInput_->setGeometry(twRect(315, 1725, 7545, 360));
-    txtInput_->setFont(practiceTextFont());
+    txtInput_->setFont(fixedPitchFont(16));
     txtInput_->setFrame(false);
     QPalette pal = txtInput_->palette();
     pal.setColor(QPalette::Base, QColor(224, 224, 224));
@@ -97,9 +98,7 @@ frmSentence::frmSentence(QWidget* parent, LevelReader reader)
     lstLevel_ = new QListWidget(this);
     lstLevel_->setObjectName(QStringLiteral("lstLevel"));
     lstLevel_->setGeometry(twRect(3645, 2850, 4170, 1950));
-    QFont listFont(QStringLiteral("Arial"));
-    listFont.setPointSizeF(9.75);
-    lstLevel_->setFont(listFont);
+    lstLevel_->setFont(arialFont(9.75));
     lstLevel_->setToolTip(QStringLiteral("Choice level"));
 
     txtInput_->setKeyDownHandler([this](VKey& key) { txtInput_KeyDown(key); });
@@ -239,8 +238,7 @@ bool frmSentence::NextSentence() {
     Dialogs* d = services().dialogs;
     if (row != last) {
         if (d)
-            d->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information,
-                      QStringLiteral("Quill-Stroke"));
+            d->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information, programName());
         lstLevel_->setCurrentRow(row + 1);
         return stillShowing(s);
     }

@@ -4,6 +4,8 @@
 #include "shell/core/convert.h"
 #include "shell/core/mainframe.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
+#include "shell/ui/fonts.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,13 +15,6 @@
 namespace qs {
 
 namespace {
-
-QFont arial(qreal points, bool bold = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QString paragraphs(std::initializer_list<const char*> parts) {
     QStringList list;
@@ -38,7 +33,8 @@ QStringList frmReady::titles() {
         QStringLiteral("you must right a posture."),
         QStringLiteral("Let't use of all fingers"),
         QStringLiteral("Keep on exercising of keyboard is good."),
-        QStringLiteral("Typing exercise of Quill-Stroke Ver 1.01 is being progress."),
+        QStringLiteral("Typing exercise of ") + programName() + QStringLiteral(" Ver ") +
+            programVersion() + QStringLiteral(" is being progress."),
     };
 }
 
@@ -99,14 +95,14 @@ frmReady::frmReady(QWidget* parent) : Page(QStringLiteral("BackReady"), parent) 
     lblTitle_ = new QLabel(this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setGeometry(twRect(2475, 315, 5415, 270));
-    lblTitle_->setFont(arial(11.25, true));
+    lblTitle_->setFont(arialFont(11.25, true));
     lblTitle_->setStyleSheet(QStringLiteral("color: rgb(0, 128, 128); background: transparent;"));
     lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     lblBody_ = new QLabel(this);
     lblBody_->setObjectName(QStringLiteral("lblBody"));
     lblBody_->setGeometry(twRect(2475, 660, 5415, 3900));
-    lblBody_->setFont(arial(9.75));
+    lblBody_->setFont(arialFont(9.75));
     lblBody_->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     lblBody_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblBody_->setWordWrap(true);
@@ -116,13 +112,13 @@ frmReady::frmReady(QWidget* parent) : Page(QStringLiteral("BackReady"), parent) 
     cmdBefore_ = new QPushButton(QStringLiteral("Before"), this);
     cmdBefore_->setObjectName(QStringLiteral("cmdMove1"));
     cmdBefore_->setGeometry(twRect(5340, 4650, 1245, 285));
-    cmdBefore_->setFont(arial(9.75));
+    cmdBefore_->setFont(arialFont(9.75));
     cmdBefore_->setEnabled(false);
 
     cmdNext_ = new QPushButton(QStringLiteral("Next"), this);
     cmdNext_->setObjectName(QStringLiteral("cmdMove0"));
     cmdNext_->setGeometry(twRect(6645, 4650, 1245, 285));
-    cmdNext_->setFont(arial(9.75));
+    cmdNext_->setFont(arialFont(9.75));
 
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdMove_Click(0); });
     connect(cmdBefore_, &QPushButton::clicked, this, [this] { cmdMove_Click(1); });
@@ -154,7 +150,7 @@ void frmReady::showPage() {
     // smaller rather than cut off; the label is made tall enough for the font.
     const QString title = mTitles_.value(mPage_);
     const QRect place = twRect(2475, 315, 5415, 270);
-    QFont font = arial(11.25, true);
+    QFont font = arialFont(11.25, true);
     while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(title) > place.width())
         font.setPointSizeF(font.pointSizeF() - 0.25);
     lblTitle_->setFont(font);

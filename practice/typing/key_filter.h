@@ -1,7 +1,7 @@
 #pragma once
 // Key filters of the two text pages. They run in the input box's key-down handler,
 // before the box sees the key, and judge by Windows virtual-key code and shift mask.
-#include "shell/input/keycodes.h" // VKey only (a plain struct)
+#include "shell/core/vkey.h"
 
 namespace qs {
 

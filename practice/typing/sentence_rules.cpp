@@ -11,11 +11,12 @@ QStringList sentenceLevelCaptions() {
 }
 
 QString sentenceLevelFileName(int index, int levelCount) {
+    // The last two positions are the sayings and the proverbs, whatever the count.
     if (index == levelCount - 1)
-        return QStringLiteral("proverb.QSD");
+        return content::levelFileName(content::kLevelCount - 1);
     if (index == levelCount - 2)
-        return QStringLiteral("golden.QSD");
-    return QStringLiteral("sentence%1.QSD").arg(index);
+        return content::levelFileName(content::kLevelCount - 2);
+    return content::levelFileName(0).replace(u'0', QString::number(index));
 }
 
 int sentencesPerLevel(int recurCount) {
@@ -29,16 +30,6 @@ int drawSentenceIndex(double r, int count) {
     const double product = static_cast<double>(static_cast<float>(r)) * double(count - 1);
     const int k = static_cast<int>(std::nearbyint(product)); // half to even
     return k < 0 ? 0 : (k > count - 1 ? count - 1 : k);
-}
-
-QString trimBlanks(QStringView entry) {
-    qsizetype begin = 0;
-    qsizetype end = entry.size();
-    while (begin < end && entry[begin] == u' ')
-        ++begin;
-    while (end > begin && entry[end - 1] == u' ')
-        --end;
-    return entry.mid(begin, end - begin).toString();
 }
 
 } // namespace qs

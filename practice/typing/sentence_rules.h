@@ -1,6 +1,8 @@
 #pragma once
 // Rules of the short-sentence page that need no widget: its levels, the draw of the
 // next sentence, and how a sentence is shown.
+#include "content/practice_files.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -12,11 +14,12 @@ namespace qs {
 QStringList sentenceLevelCaptions();
 
 // File name of a level, chosen by position: the last level reads "proverb.QSD", the one
-// before it "golden.QSD", every other index i "sentence" + i + ".QSD".
+// before it "golden.QSD", every other index i "sentence" + i + ".QSD". The names are the
+// practice files' own (content::levelFileName).
 QString sentenceLevelFileName(int index, int levelCount);
 
 // At most this many lines of a level file are read.
-inline constexpr int kMaxLevelEntries = 2424;
+inline constexpr int kMaxLevelEntries = content::kLevelLineLimit;
 
 // Sentences in one level: RecurCount x 5, formed in a wide type so that any Retry count
 // gives a level (0 or less ends every level at once).
@@ -28,6 +31,6 @@ int sentencesPerLevel(int recurCount);
 int drawSentenceIndex(double r, int count);
 
 // An entry as shown: without its leading and trailing blanks (character 32 only).
-QString trimBlanks(QStringView entry);
+using content::trimBlanks;
 
 } // namespace qs

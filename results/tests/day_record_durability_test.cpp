@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 #include <vector>
 
 using namespace qs;
@@ -93,9 +94,7 @@ testing::AssertionResult consistent(SettingsStore& store, std::vector<Record>* o
     return testing::AssertionSuccess();
 }
 
-// Whether the store keeps what was written after it is closed and opened again. The
-// in-memory stand-in used before the file store existed does not, and then a killed
-// process has nothing to leave behind.
+// Whether the store keeps what was written after it is closed and opened again.
 bool storeIsFileBacked(const QString& path) {
     {
         SettingsStore s(path);
@@ -172,9 +171,10 @@ class DayRecordDurability : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath("QStroke.sqlite3");
-        if (!storeIsFileBacked(dir.filePath("probe.sqlite3")))
-            GTEST_SKIP() << "the settings store keeps nothing across reopening (in-memory "
-                            "stand-in); these checks need the file store";
+        // A store that forgets on closing would leave a killed program nothing to lose,
+        // and every check below would pass for nothing.
+        ASSERT_TRUE(storeIsFileBacked(dir.filePath("probe.sqlite3")))
+            << "the settings store keeps nothing across reopening";
     }
     QTemporaryDir dir;
     QString path;
@@ -191,8 +191,16 @@ TEST_F(DayRecordDurability, AProgramKilledWhileSavingLeavesTheOldHistoryOrTheNew
         }
         store.write(kSection, kSDateKey, sdateText(saveDay(0, kDayRecords)));
     }
+    // The kill moments are drawn from a seed printed here; QS_KILL_SEED=<seed> replays them.
+    const quint32 seed = qEnvironmentVariableIsSet("QS_KILL_SEED")
+                             ? quint32(qEnvironmentVariable("QS_KILL_SEED").toUInt())
+                             : QRandomGenerator::global()->generate();
+    std::printf("kill moments from QS_KILL_SEED=%u\n", unsigned(seed));
+    RecordProperty("QS_KILL_SEED", std::to_string(seed));
+    QRandomGenerator moments(seed);
     int lastK = kDayRecords;
     for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(testing::Message() << "QS_KILL_SEED=" << seed);
         SCOPED_TRACE(round);
         QProcess* p = startChild(path, 0, 0, &owner);
         ASSERT_TRUE(p->waitForStarted(10000));
@@ -200,7 +208,7 @@ TEST_F(DayRecordDurability, AProgramKilledWhileSavingLeavesTheOldHistoryOrTheNew
         while (!out.contains(kReady) && p->waitForReadyRead(20000))
             out += p->readAll();
         ASSERT_TRUE(out.contains(kReady)) << out.toStdString();
-        QThread::msleep(QRandomGenerator::global()->bounded(1, 250));
+        QThread::msleep(moments.bounded(1, 250));
         p->kill(); // SIGKILL: no clean-up of any kind runs in the child
         ASSERT_TRUE(p->waitForFinished(10000));
 

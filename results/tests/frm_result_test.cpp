@@ -146,4 +146,17 @@ TEST_F(FrmResultTest, Screenshot) {
     EXPECT_EQ(shot.size(), QSize(540, 340) * page->devicePixelRatioF());
     if (!dir.isEmpty())
         shot.save(QDir(dir).filePath("results-frmResult.png"));
+    // The page on screen shows the chart: every dot of both panels is there in the
+    // foreground colour, the frame's background around it.
+    const qreal dpr = page->devicePixelRatioF();
+    const auto onScreen = [&](int x, int y) {
+        return shot.pixelColor(QPoint(int(x / 15.0 * dpr), int(y / 15.0 * dpr)));
+    };
+    ASSERT_EQ(rec.dots(true).size(), 14u);
+    ASSERT_EQ(rec.dots(false).size(), 14u);
+    for (const bool speedPanel : {true, false})
+        for (const ChartCall& dot : rec.dots(speedPanel))
+            EXPECT_TRUE(isForeground(onScreen(dot.a, dot.b))) << dot.a << "," << dot.b;
+    const QImage frame = drawResultFrame(page->picture().devicePixelRatio()).toImage();
+    EXPECT_EQ(shot.pixelColor(0, 0), frame.pixelColor(0, 0));
 }

@@ -1,5 +1,6 @@
 #include "shell/core/convert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -77,6 +78,16 @@ std::optional<qint16> CInt(double value) {
     if (r < -32768.0 || r > 32767.0)
         return std::nullopt;
     return static_cast<qint16>(r);
+}
+
+qint16 Saturate16(qint64 value) {
+    return qint16(std::clamp<qint64>(value, -32768, 32767));
+}
+
+qint16 CIntSaturated(double value) {
+    if (const auto whole = CInt(value))
+        return *whole;
+    return value < 0 ? qint16(-32768) : qint16(32767);
 }
 
 QString Str(qint64 value) {

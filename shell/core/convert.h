@@ -20,6 +20,12 @@ double Val(QStringView text);
 // the caller decides what an overflow does.
 std::optional<qint16> CInt(double value);
 
+// A whole number held in the 16-bit range: beyond -32768..32767 it stops at that end.
+qint16 Saturate16(qint64 value);
+// CInt for values that must stay numbers: beyond the 16-bit range the value is held at
+// that range's end (a number that is none counts as above it).
+qint16 CIntSaturated(double value);
+
 // Decimal text of a whole number: "-" for negatives, no blank, no leading zeros.
 QString Str(qint64 value);
 

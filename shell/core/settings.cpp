@@ -407,6 +407,10 @@ QString SettingsStore::defaultPath() {
     return base + QStringLiteral("/QStroke/QStroke.sqlite3");
 }
 
+QString userSection(int userNo) {
+    return QStringLiteral("user") + QString::number(userNo);
+}
+
 } // namespace qs
 
 QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue) {

@@ -48,6 +48,10 @@ class SettingsStore {
     std::unique_ptr<Impl> d;
 };
 
+// The section of the user in slot userNo: "user" followed by the slot number ("user3").
+// Every reader and writer of a user's keys takes the name from here.
+QString userSection(int userNo);
+
 } // namespace qs
 
 // The program's two store operations; they use the store installed in qs::services().

@@ -3,6 +3,8 @@
 #include "assets/resources.h"
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/title_picture.h"
 
@@ -42,11 +44,9 @@ class BoxBorder : public QWidget {
 frmAbout::frmAbout(QWidget* parent)
     // A fixed box with a thin border, no caption bar and no buttons on it.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint) {
-    setWindowTitle(QStringLiteral("Quill-Stroke 1.01"));
+    setWindowTitle(programName() + u' ' + programVersion());
     setFixedSize(twSize(5820, 5325));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    setFont(font);
+    setFont(arialFont(9.75));
     // The system's scroll-bar grey.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -54,7 +54,8 @@ frmAbout::frmAbout(QWidget* parent)
     Image1 = new TitlePicture(this);
     Image1->setGeometry(tw(-75), tw(-75), kTitleWidthPx, tw(4050));
 
-    Label3 = new QLabel(QStringLiteral("Typing Tutor software Quill-Stroke 1.01"), this);
+    Label3 = new QLabel(
+        QStringLiteral("Typing Tutor software ") + programName() + u' ' + programVersion(), this);
     Label3->setGeometry(twRect(390, 4035, 4755, 240));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setAttribute(Qt::WA_TranslucentBackground);

@@ -6,9 +6,12 @@
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/frame_rules.h"
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_about.h"
+#include "shell/ui/shown_text.h"
 #include "shell/ui/signin.h"
 
 #include <QCheckBox>
@@ -18,15 +21,31 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <cmath>
+#include <exception>
 
 namespace qs {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcMainWindow, "quillstroke.mainwindow")
+
+// What the exception being handled says; call inside a catch block only. A failing step
+// of a page is skipped and the next one runs, so the log is the only trace it leaves.
+QString caughtFailure() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("an exception of unknown type");
+    }
+}
 
 constexpr int kMinOuterWidthTw = 9600;
 constexpr int kMinOuterHeightTw = 6750;
@@ -67,14 +86,6 @@ const StatusLabel kStatusLabels[8] = {
     {1905, 195, 915, 195, "Acc'y", "Typing acc'y"},
 };
 
-QFont arial(double points, bool bold = false, bool italic = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
 double now() {
     const Clock* clock = services().clock;
     return clock ? clock->now() : 0.0;
@@ -92,14 +103,6 @@ void setBackground(QWidget* w, const QColor& c) {
     pal.setColor(QPalette::Window, c);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-}
-
-// Sentences carry CR LF line breaks; a label breaks lines at LF.
-QString shownText(const QString& text) {
-    QString s = text;
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
 }
 
 // The client area that holds the pages; re-centres the shown page when it changes size.
@@ -155,7 +158,7 @@ class RecurEdit : public QLineEdit {
 frmMain::frmMain(PageFactory pages, QWidget* parent)
     : QMainWindow(parent), factory_(std::move(pages)),
       programFolder_(QCoreApplication::applicationDirPath()) {
-    setWindowTitle(QStringLiteral("Quill-Stroke 1.01"));
+    setWindowTitle(programName() + u' ' + programVersion());
 
     auto* central = new QWidget(this);
     auto* grid = new QGridLayout(central);
@@ -207,7 +210,7 @@ void frmMain::buildModeBar() {
     // The shadow first, so that the name is drawn over it.
     for (int i = 1; i >= 0; --i) {
         auto* name = new ClickLabel(picPans_);
-        name->setFont(arial(12, true, true));
+        name->setFont(arialFont(12, true, true));
         name->setTextFormat(Qt::PlainText);
         name->setAlignment(Qt::AlignRight | Qt::AlignTop);
         name->setToolTip(QStringLiteral("Double click!"));
@@ -236,28 +239,28 @@ void frmMain::buildOptionsPanel() {
     picTools_->onResize = [this] { layoutOptionsPanel(); };
 
     Command1_ = new QPushButton(QStringLiteral("Info"), picTools_);
-    Command1_->setFont(arial(9.75));
+    Command1_->setFont(arialFont(9.75));
     Command1_->setToolTip(QStringLiteral("More Infomation"));
     Command1_->setFocusPolicy(Qt::TabFocus);
     connect(Command1_, &QPushButton::clicked, this, [this] { ShowAbout(this); });
 
     Label2_ = new ClickLabel(picTools_);
     Label2_->setText(QStringLiteral("Retry"));
-    Label2_->setFont(arial(9));
+    Label2_->setFont(arialFont(9));
     Label2_->adjustSize();
     connect(Label2_, &ClickLabel::clicked, this,
             [this] { txtRecur_->setFocus(Qt::OtherFocusReason); });
 
     txtRecur_ = new RecurEdit(picTools_);
     txtRecur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtRecur_->setFont(arial(9));
+    txtRecur_->setFont(arialFont(9));
     txtRecur_->setTextMargins(0, 0, 0, 0);
     txtRecur_->onEnter = [this] { focusShownPage(); };
     connect(txtRecur_, &QLineEdit::textChanged, this, &frmMain::txtRecur_Change);
 
     Label1_ = new ClickLabel(picTools_);
     Label1_->setText(QStringLiteral("Sound"));
-    Label1_->setFont(arial(9));
+    Label1_->setFont(arialFont(9));
     Label1_->adjustSize();
     connect(Label1_, &ClickLabel::clicked, this,
             [this] { chkSound_->setChecked(!chkSound_->isChecked()); });
@@ -276,7 +279,7 @@ void frmMain::buildHelperBar() {
     picHelper_->onResize = [this] { layoutHelperBar(); };
 
     lblHelperSay_ = new QLabel(picHelper_);
-    lblHelperSay_->setFont(arial(9));
+    lblHelperSay_->setFont(arialFont(9));
     lblHelperSay_->setTextFormat(Qt::PlainText);
     lblHelperSay_->setWordWrap(true);
     lblHelperSay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -290,7 +293,7 @@ void frmMain::buildHelperBar() {
     for (int i = 0; i < 8; ++i) {
         const StatusLabel& s = kStatusLabels[i];
         auto* label = new QLabel(picStatus_);
-        label->setFont(arial(9));
+        label->setFont(arialFont(9));
         // at least one line of the font high
         label->setGeometry(
             twRect(s.left, s.top, s.width, s.height)
@@ -368,7 +371,7 @@ void frmMain::placeUserName() {
 
 void frmMain::setHelperSay(const QString& text) {
     helperText_ = text;
-    lblHelperSay_->setText(shownText(text));
+    lblHelperSay_->setText(shownLines(text));
 }
 
 QString frmMain::helperSay() const {
@@ -399,6 +402,8 @@ Page* frmMain::pageFor(int mode) {
         try {
             pages_[mode] = factory_(mode, client_);
         } catch (...) {
+            qCWarning(lcMainWindow)
+                << "making the page of mode" << mode << "failed:" << caughtFailure();
             pages_[mode] = nullptr;
         }
         if (pages_[mode])
@@ -466,6 +471,7 @@ void frmMain::imgSelPan_Click(int index) {
             try {
                 left->Deactivate();
             } catch (...) {
+                qCWarning(lcMainWindow) << "the page left failed on leaving:" << caughtFailure();
             }
         }
         active_ = nullptr; // left, and told so once
@@ -482,6 +488,8 @@ void frmMain::imgSelPan_Click(int index) {
         try {
             chosen->FormActivate();
         } catch (...) {
+            qCWarning(lcMainWindow)
+                << "activating the page of mode" << index << "failed:" << caughtFailure();
         }
         if (switchCount_ != thisSwitch)
             return;
@@ -541,6 +549,7 @@ void frmMain::storeDayRecord() {
     try {
         saveDayRecord();
     } catch (...) {
+        qCWarning(lcMainWindow) << "storing the day record failed:" << caughtFailure();
     }
 }
 
@@ -577,7 +586,7 @@ void frmMain::start() {
     }
     layoutModeBar();
 
-    const QString section = QStringLiteral("user") + Str(QStrokeMain::UserNo);
+    const QString section = userSection(QStrokeMain::UserNo);
     const int mode =
         startModeOf(ReadSetting(section, QStringLiteral("SelPan"), QStringLiteral("0")));
     placeOnScreen();
@@ -597,6 +606,8 @@ void frmMain::start() {
             try {
                 list->setCurrentRow(level);
             } catch (...) {
+                qCWarning(lcMainWindow)
+                    << "choosing the stored level" << level << "failed:" << caughtFailure();
             }
         }
     }
@@ -705,7 +716,7 @@ void frmMain::unload() {
         // Without a signed-in user there is no user section to write to.
         const qint16 user = QStrokeMain::UserNo;
         if (user >= 1 && user <= 8 && pressed_ >= 0) {
-            const QString section = QStringLiteral("user") + Str(user);
+            const QString section = userSection(user);
             WriteSetting(section, QStringLiteral("SelPan"), Str(pressed_));
             if ((pressed_ == 1 || pressed_ == 2) && pages_[pressed_])
                 WriteSetting(section, QStringLiteral("SelLevel"), Str(pages_[pressed_]->mLevel()));

@@ -4,6 +4,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/signin.h"
 #include "shell/ui/title_picture.h"
 
@@ -19,9 +20,7 @@ namespace qs {
 frmSplash::frmSplash(std::function<void()> gotUserInfo, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), gotUserInfo_(std::move(gotUserInfo)) {
     setFixedSize(twSize(5955, 4125));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    setFont(font);
+    setFont(arialFont(9.75));
 
     Image1 = new TitlePicture(this);
     Image1->setGeometry(rect());

@@ -4,6 +4,7 @@
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/signin.h"
 
 #include <QCloseEvent>
@@ -21,19 +22,13 @@ namespace {
 const QString kCaption = QStringLiteral("Choice User !");
 const QString kFailureTitle = QStringLiteral("Input failure new user.");
 
-QString userSection(int n) {
-    return QStringLiteral("user") + Str(n);
-}
-
 } // namespace
 
 frmUserInfo::frmUserInfo(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(kCaption);
     setFixedSize(twSize(4665, 2535));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    setFont(font);
+    setFont(arialFont(9.75));
 
     Frame1 = new QFrame(this);
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -1,6 +1,7 @@
 #include "shell/ui/help_window.h"
 
 #include "shell/core/services.h"
+#include "shell/core/version.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
@@ -12,7 +13,7 @@ namespace qs {
 HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Quill-Stroke Help"));
+    setWindowTitle(programName() + QStringLiteral(" Help"));
     resize(640, 560);
 
     txtHelp = new QTextBrowser(this);

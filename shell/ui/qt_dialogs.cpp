@@ -1,6 +1,7 @@
 #include "shell/ui/qt_dialogs.h"
 
 #include "shell/input/hangul_edit.h"
+#include "shell/ui/shown_text.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,13 +18,6 @@ QString titleOrDefault(const QString& title) {
     return title.isEmpty() ? QStringLiteral("QStroke") : title;
 }
 
-// CR LF (and a lone CR) become the line breaks Qt draws.
-QString plainLines(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
 } // namespace
 
 MsgResult QtDialogs::msgBox(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
@@ -32,7 +26,7 @@ MsgResult QtDialogs::msgBox(QWidget* parent, const QString& text, MsgButtons but
     box.setWindowTitle(titleOrDefault(title));
     // Texts may quote user names: never read them as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(plainLines(text));
+    box.setText(shownLines(text));
     box.setIcon(icon == MsgIcon::Information ? QMessageBox::Information
                 : icon == MsgIcon::Critical  ? QMessageBox::Critical
                                              : QMessageBox::NoIcon);
@@ -85,7 +79,7 @@ QString QtDialogs::inputBox(QWidget* parent, const QString& prompt, const QStrin
     dlg.setWindowTitle(titleOrDefault(title));
     dlg.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* label = new QLabel(plainLines(prompt), &dlg);
+    auto* label = new QLabel(shownLines(prompt), &dlg);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     auto* edit = new HangulLineEdit(&dlg);

@@ -11,7 +11,7 @@
 namespace qs {
 
 QString UserSlotName(int n) {
-    return ReadSetting(QStringLiteral("User") + Str(n), QStringLiteral("Name"), QString());
+    return ReadSetting(userSection(n), QStringLiteral("Name"), QString());
 }
 
 void RunSplash(QWidget* parent, const SignInHooks& hooks) {
@@ -48,7 +48,7 @@ void ChooseUser(QWidget* parent) {
 void LoadUserAverages() {
     QString speed = QStringLiteral("0");
     QString accuracy = QStringLiteral("0");
-    const QString section = QStringLiteral("User") + Str(QStrokeMain::UserNo);
+    const QString section = userSection(QStrokeMain::UserNo);
     const std::optional<QDate> saved =
         sdateDay(ReadSetting(section, QStringLiteral("SDate"), QString()));
     const Clock* clock = services().clock;

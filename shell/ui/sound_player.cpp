@@ -2,35 +2,180 @@
 
 #include "assets/resources.h"
 
-#include <QSoundEffect>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+#include <canberra.h>
+#include <utility>
 
 namespace qs {
 
-QtSoundPlayer::QtSoundPlayer(QObject* parent, Locator locate)
-    : QObject(parent), locate_(std::move(locate)) {
-    if (!locate_) {
-        locate_ = [](const QString& name) {
-            const QString path = soundPath(name); // ":/sounds/..."
-            return path.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc") + path);
-        };
+namespace {
+
+// libcanberra through dlopen: the prototypes come from its header, the code is loaded only
+// here, so neither it nor any audio back end is mapped before a sound is played.
+class Canberra final : public EventSoundLibrary {
+  public:
+    ~Canberra() override {
+        if (context_ && destroy_)
+            destroy_(context_);
     }
+
+    bool open() {
+        library_.setFileNameAndVersion(QStringLiteral("canberra"), 0);
+        if (!library_.load())
+            return false;
+        create_ = reinterpret_cast<decltype(create_)>(library_.resolve("ca_context_create"));
+        destroy_ = reinterpret_cast<decltype(destroy_)>(library_.resolve("ca_context_destroy"));
+        openContext_ =
+            reinterpret_cast<decltype(openContext_)>(library_.resolve("ca_context_open"));
+        changeProps_ =
+            reinterpret_cast<decltype(changeProps_)>(library_.resolve("ca_context_change_props"));
+        play_ = reinterpret_cast<decltype(play_)>(library_.resolve("ca_context_play"));
+        cancel_ = reinterpret_cast<decltype(cancel_)>(library_.resolve("ca_context_cancel"));
+        if (!create_ || !destroy_ || !openContext_ || !changeProps_ || !play_ || !cancel_)
+            return false;
+        if (create_(&context_) != CA_SUCCESS) {
+            context_ = nullptr;
+            return false;
+        }
+        changeProps_(context_, CA_PROP_APPLICATION_NAME, "Quill-Stroke", CA_PROP_APPLICATION_ID,
+                     "io.github.quillstroke.QuillStroke", nullptr);
+        return openContext_(context_) == CA_SUCCESS;
+    }
+
+    void play(const QString& file) override {
+        cancel_(context_, kId);
+        // Not cached in the sound server: the files are the program's own, and a new
+        // sound must start at once.
+        play_(context_, kId, CA_PROP_MEDIA_FILENAME, QFile::encodeName(file).constData(),
+              CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+    }
+
+  private:
+    static constexpr uint32_t kId = 1; // every sound: a new one cancels the one before
+    QLibrary library_;
+    ca_context* context_ = nullptr;
+    decltype(&ca_context_create) create_ = nullptr;
+    decltype(&ca_context_destroy) destroy_ = nullptr;
+    decltype(&ca_context_open) openContext_ = nullptr;
+    decltype(&ca_context_change_props) changeProps_ = nullptr;
+    decltype(&ca_context_play) play_ = nullptr;
+    decltype(&ca_context_cancel) cancel_ = nullptr;
+};
+
+// The file holding the sound resource `resource` in `folder`, written when missing; the
+// empty text when it cannot be read or written.
+QString extract(const QString& resource, const QString& folder, const QString& key) {
+    QFile source(resource);
+    if (folder.isEmpty() || !source.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = source.readAll();
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16));
+    const QString target = QDir(folder).filePath(key + QLatin1Char('-') + digest + ".wav");
+    if (QFileInfo(target).size() == bytes.size())
+        return target;
+    // Written whole under a temporary name and renamed into place: a player never meets a
+    // cut file, also with two copies of the program writing at once.
+    QSaveFile out(target);
+    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) ||
+        out.write(bytes) != bytes.size() || !out.commit())
+        return QString();
+    return target;
 }
 
-void QtSoundPlayer::play(const QString& name) {
-    const QString key = name.toLower();
-    QSoundEffect* effect = effects_.value(key);
-    if (!effect) {
-        const QUrl source = locate_(name);
-        if (source.isEmpty())
-            return;
-        effect = new QSoundEffect(this);
-        effect->setSource(source);
-        effects_.insert(key, effect);
+} // namespace
+
+std::unique_ptr<EventSoundLibrary> openCanberra() {
+    auto library = std::make_unique<Canberra>();
+    if (!library->open())
+        return nullptr;
+    return library;
+}
+
+EventSoundPlayer::EventSoundPlayer(QObject* parent, Locator locate, Opener open)
+    : QObject(parent), locate_(std::move(locate)), open_(std::move(open)) {
+    if (!open_)
+        open_ = [] { return openCanberra(); };
+}
+
+EventSoundPlayer::~EventSoundPlayer() = default;
+
+QString EventSoundPlayer::extractFolder() const {
+    if (!extractFolder_.isEmpty())
+        return extractFolder_;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("sounds"));
+}
+
+void EventSoundPlayer::play(const QString& name) {
+    if (holding_) {
+        held_ = name;
+        return;
     }
-    if (playing_)
-        playing_->stop(); // the same sound again starts from its beginning
-    playing_ = effect;
-    effect->play();
+    start(name);
+}
+
+void EventSoundPlayer::holdUntilFirstWindow() {
+    if (holding_)
+        return;
+    holding_ = true;
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool EventSoundPlayer::eventFilter(QObject* watched, QEvent* event) {
+    if (holding_ && event->type() == QEvent::Expose) {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window && window->isExposed()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the window's first paint, which this expose is about to cause.
+            QTimer::singleShot(0, this, [this] { release(); });
+        }
+    }
+    return false;
+}
+
+void EventSoundPlayer::release() {
+    holding_ = false;
+    const QString name = std::exchange(held_, QString());
+    if (!name.isEmpty())
+        start(name);
+}
+
+QString EventSoundPlayer::fileOf(const QString& name) {
+    const QString key = name.toLower();
+    const auto known = files_.constFind(key);
+    if (known != files_.constEnd())
+        return *known;
+    QString file;
+    if (locate_) {
+        file = locate_(name);
+    } else if (const QString resource = soundPath(name); !resource.isEmpty()) {
+        file = extract(resource, extractFolder(), key);
+    }
+    files_.insert(key, file);
+    return file;
+}
+
+void EventSoundPlayer::start(const QString& name) {
+    const QString file = fileOf(name);
+    if (file.isEmpty())
+        return; // an unknown sound: the one playing goes on
+    if (!openTried_) {
+        openTried_ = true;
+        library_ = open_();
+    }
+    if (library_)
+        library_->play(file);
 }
 
 } // namespace qs

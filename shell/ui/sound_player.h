@@ -1,41 +1,82 @@
 #pragma once
-// Plays the sound resources with QSoundEffect, one effect per sound, created on first
-// use so that start-up never waits for them. Starting a sound stops the one playing
-// (also one still loading, whose queued start is dropped). QSoundEffect loads and plays
-// asynchronously; nothing here waits on it, since without an audio device it never
-// reports an end. A sound that cannot be found or played is silently skipped.
-// SoundOn is honoured by the caller (QStrokeMain::PlayResSound): with sound off this
-// player is never reached, so nothing is loaded and a playing sound goes on.
+// Plays the program's sounds through the desktop's event-sound library, libcanberra, which
+// is loaded (dlopen) when the first sound is played, never at start-up: the program does
+// not link any audio library, and with holdUntilFirstWindow() no sound is even looked up
+// before the first window has been shown, so the start sound begins right after it.
+// Starting a sound stops the one playing. Playing is asynchronous and nothing here waits on
+// it. A sound that cannot be found, or a desktop without the library or a sound device,
+// stays silent. SoundOn is honoured by the caller (QStrokeMain::PlayResSound): with sound
+// off this player is never reached, so nothing is loaded and a playing sound goes on.
 #include "shell/core/services.h"
 
 #include <QHash>
 #include <QObject>
-#include <QUrl>
+#include <QString>
 #include <functional>
-
-class QSoundEffect;
+#include <memory>
 
 namespace qs {
 
-class QtSoundPlayer final : public QObject, public SoundPlayer {
+// What the player needs of an event-sound library: one sound at a time.
+class EventSoundLibrary {
+  public:
+    virtual ~EventSoundLibrary() = default;
+    // Stops the sound playing, if any, and starts the wave file `file`.
+    virtual void play(const QString& file) = 0;
+};
+
+// libcanberra, loaded now, with an open context; nullptr when the library is missing or no
+// sound back end opens.
+std::unique_ptr<EventSoundLibrary> openCanberra();
+
+class EventSoundPlayer final : public QObject, public SoundPlayer {
     Q_OBJECT
   public:
-    // locate: the wave file of a sound name, or an empty URL when there is none.
-    // Defaults to the program's sound resources.
-    using Locator = std::function<QUrl(const QString& name)>;
-    explicit QtSoundPlayer(QObject* parent = nullptr, Locator locate = {});
+    // The local wave file of a sound name, or the empty text when there is none. The
+    // default writes the program's sound resources to files in the extract folder (the
+    // library plays files), see setExtractFolder.
+    using Locator = std::function<QString(const QString& name)>;
+    // Loads the library; the default is openCanberra.
+    using Opener = std::function<std::unique_ptr<EventSoundLibrary>()>;
+
+    explicit EventSoundPlayer(QObject* parent = nullptr, Locator locate = {}, Opener open = {});
+    ~EventSoundPlayer() override;
+
     void play(const QString& name) override;
 
-    // The effect made for a sound (names without regard to case), or nullptr while that
-    // sound has not been played; the effect started last.
-    QSoundEffect* effect(const QString& name) const { return effects_.value(name.toLower()); }
-    QSoundEffect* current() const { return playing_; }
-    int effectCount() const { return int(effects_.size()); }
+    // Where the program's own sounds are written as files: by default the user's cache,
+    // $XDG_CACHE_HOME/QStroke/sounds. Each file's name carries a digest of its bytes, so a
+    // file written by an earlier run (or another copy of the program) is used again as it
+    // is, another version of the program writes its own, and nothing is left behind in a
+    // temporary folder when the program is ended by a signal.
+    void setExtractFolder(const QString& folder) { extractFolder_ = folder; }
+    QString extractFolder() const;
+
+    // From now until the application's first window is exposed, sounds are not played but
+    // the last one asked for is kept; it starts as soon as that window has been shown.
+    void holdUntilFirstWindow();
+    bool holding() const { return holding_; }
+
+    // Whether the library was asked for, and whether it opened.
+    bool libraryAsked() const { return openTried_; }
+    bool libraryOpen() const { return library_ != nullptr; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void release();
+    void start(const QString& name);
+    QString fileOf(const QString& name);
+
     Locator locate_;
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* playing_ = nullptr;
+    Opener open_;
+    std::unique_ptr<EventSoundLibrary> library_;
+    QString extractFolder_;
+    QHash<QString, QString> files_; // lower-case name -> file ("" : none)
+    QString held_;
+    bool holding_ = false;
+    bool openTried_ = false;
 };
 
 } // namespace qs

@@ -1,6 +1,8 @@
 #include "shell/ui/title_picture.h"
 
 #include "assets/resources.h"
+#include "shell/core/version.h"
+#include "shell/ui/fonts.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -29,22 +31,14 @@ void TitlePicture::paintEvent(QPaintEvent*) {
     paper.setColorAt(1.0, QColor(236, 214, 170));
     p.fillRect(art, paper);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont big(QStringLiteral("Arial"));
-    big.setPixelSize(40);
-    big.setBold(true);
-    big.setItalic(true);
-    p.setFont(big);
+    p.setFont(arialPixels(40, true, true));
     p.setPen(QColor(192, 192, 192));
-    p.drawText(art.adjusted(2, 2, 2, -118), Qt::AlignHCenter | Qt::AlignBottom,
-               QStringLiteral("Quill-Stroke"));
+    p.drawText(art.adjusted(2, 2, 2, -118), Qt::AlignHCenter | Qt::AlignBottom, programName());
     p.setPen(QColor(0, 96, 128));
-    p.drawText(art.adjusted(0, 0, 0, -120), Qt::AlignHCenter | Qt::AlignBottom,
-               QStringLiteral("Quill-Stroke"));
-    QFont small(QStringLiteral("Arial"));
-    small.setPixelSize(14);
-    p.setFont(small);
+    p.drawText(art.adjusted(0, 0, 0, -120), Qt::AlignHCenter | Qt::AlignBottom, programName());
+    p.setFont(arialPixels(14));
     p.setPen(QColor(96, 64, 32));
-    p.drawText(art.adjusted(0, 162, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("1.01"));
+    p.drawText(art.adjusted(0, 162, 0, 0), Qt::AlignHCenter | Qt::AlignTop, programVersion());
 }
 
 void TitlePicture::mousePressEvent(QMouseEvent* event) {

@@ -2,8 +2,11 @@
 // signed in through the real start picture and user dialog, practising on copies of the
 // shipped practice files. Only the clock, the random draw, the sounds, the pause and the
 // way modal windows are run are faked; every click and key goes through QTest.
+#include "app/page_factory.h"
 #include "content/editor/frm_add_item.h"
 #include "content/editor/frm_add_sel.h"
+#include "content/practice_files.h"
+#include "content/program_folder.h"
 #include "game/frm_game.h"
 #include "game/frm_game_score.h"
 #include "keyboard/frm_keyboard.h"
@@ -14,7 +17,6 @@
 #include "results/chart_plot.h"
 #include "results/day_record.h"
 #include "results/frm_result.h"
-#include "shell/app/page_factory.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
@@ -33,8 +35,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -70,7 +74,7 @@ class ProgramTest : public ServicesFixture {
         main.reset();
         QStrokeMain::ResetAll();
         main = std::make_unique<frmMain>(programPages());
-        main->setProgramFolder(appDir.path());
+        main->setProgramFolder(programFolder.isEmpty() ? appDir.path() : programFolder);
         main->saveDayRecord = QStrokeMain::SaveDayRecord;
         return *main;
     }
@@ -130,6 +134,7 @@ class ProgramTest : public ServicesFixture {
     }
 
     std::unique_ptr<frmMain> main;
+    QString programFolder; // empty: the temporary program folder appDir
 };
 
 TEST_F(ProgramTest, FirstStartOnAnEmptyStoreAddsTheNewcomerAndShowsTheTutorial) {
@@ -640,6 +645,57 @@ TEST_F(ProgramTest, TheKeyDrillOpensAtItsStoredLevelAndKeepsItsCountsAcrossModes
     clickMode(7);
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("1"));
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelLevel")), QStringLiteral("5"));
+}
+
+// Installed: the shipped files stand in a folder apart from the executable (appDir plays
+// share/quill-stroke), so the program practises on the user's copy; what the editor adds
+// lands there and is practised, and the installed files stay as they were.
+TEST_F(ProgramTest, InstalledTheEditorAddsToTheUserCopyAndTheInstalledFilesStayUnchanged) {
+    QTemporaryDir bin, dataHome;
+    ASSERT_TRUE(bin.isValid() && dataHome.isValid());
+    const QStringList installed = QDir(appDir.path()).entryList(QDir::Files, QDir::Name);
+    QMap<QString, QByteArray> before;
+    for (const QString& name : installed)
+        before[name] = readAppFile(name);
+    const content::ProgramFolder folder =
+        content::resolveProgramFolder(bin.path(), appDir.path(), dataHome.path());
+    ASSERT_TRUE(folder.userCopy);
+    ASSERT_EQ(folder.copied, installed);
+    programFolder = folder.path;
+
+    addUser(1, QStringLiteral("Ann"));
+    startWithEnter();
+    EXPECT_EQ(QStrokeMain::AppPath, folder.path);
+    clickMode(6);
+    auto* editor = shown<frmAddSel>(6);
+    ASSERT_NE(editor, nullptr);
+    onNext<frmAddItem>([](frmAddItem& d) {
+        QListWidget* list = d.lstSelLevel;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
+        QTest::keyClicks(d.Text1, QStringLiteral("installedword"));
+        QTest::keyClick(d.Text1, Qt::Key_Return);
+        QTest::mouseClick(d.Command4, Qt::LeftButton);
+    });
+    QTest::mouseClick(editor->imgSelItem(0), Qt::LeftButton);
+    expectAllScriptedWindowsRan();
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    const QString copy = content::findFile(folder.path, QStringLiteral("sentence2.QSD"));
+    ASSERT_FALSE(copy.isEmpty());
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("installedword\r\n"));
+    clickMode(2);
+    auto* sentence = shown<frmSentence>(2);
+    ASSERT_NE(sentence, nullptr);
+    sentence->lstLevel()->setCurrentRow(2);
+    EXPECT_TRUE(sentence->sentences().contains(QStringLiteral("installedword")));
+
+    EXPECT_EQ(QDir(appDir.path()).entryList(QDir::Files, QDir::Name), installed);
+    for (const QString& name : installed)
+        EXPECT_EQ(readAppFile(name), before[name]) << name.toStdString();
+    EXPECT_TRUE(QDir(bin.path()).isEmpty());
 }
 
 } // namespace

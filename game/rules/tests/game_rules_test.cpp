@@ -1,6 +1,7 @@
 // The word game played without a window: the clock and random seams are faked and the
 // tests call tick() and FireWord() directly.
 #include "game/rules/game_rules.h"
+#include "shell/core/convert.h"
 #include "shell/core/qstrokemain.h"
 #include "tests/support/fixtures.h"
 
@@ -543,7 +544,7 @@ TEST_F(Game, SixteenBitValuesSaturate) {
     // Leaving the page takes gLife + 1 off: a full 16-bit shield still ends the game.
     game.DamageShield(qint32(game.gLife) + 1);
     EXPECT_EQ(game.gameOvers(), 1);
-    EXPECT_EQ(saturate16(-40000), -32768);
+    EXPECT_EQ(Saturate16(-40000), -32768);
 }
 
 } // namespace

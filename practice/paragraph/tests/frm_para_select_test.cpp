@@ -108,4 +108,51 @@ const CloseCase kCloseCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Ways, ParaSelectClose, ::testing::ValuesIn(kCloseCases));
 
+// What the chooser opens with selected, and that Enter, pressed at once, takes just that.
+struct OpenCase {
+    const char* name;
+    const char* preferred; // nullptr: selectTitle is not called
+    const char* expected;  // nullptr: nothing selected
+};
+
+class ParaSelectOpen : public ParaSelect, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(ParaSelectOpen, OpensWithATitleSelectedThatEnterTakes) {
+    const OpenCase& c = GetParam();
+    const bool anyFile = c.expected != nullptr;
+    if (anyFile) {
+        for (const char* name : {"beta.qsl", "Alpha.qsl", "Gamma.qsl"})
+            writeAppFile(QString::fromUtf8(name), "x\r\n");
+    }
+    frmParaSelect d(appDir.path());
+    if (c.preferred)
+        d.selectTitle(QString::fromUtf8(c.preferred));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+    const QString expected = anyFile ? QString::fromUtf8(c.expected) : QString();
+    EXPECT_EQ(d.selectedTitle(), expected) << c.name;
+    if (anyFile) {
+        ASSERT_NE(d.lstFile()->currentItem(), nullptr) << c.name;
+        EXPECT_EQ(d.lstFile()->currentItem()->text(), expected) << c.name; // the focus frame
+        EXPECT_EQ(d.lstFile()->selectedItems().size(), 1) << c.name;
+    }
+    EXPECT_TRUE(d.lstFile()->hasFocus()) << c.name;
+    QTest::keyClick(d.lstFile(), Qt::Key_Return);
+    EXPECT_FALSE(d.isVisible()) << c.name;
+    EXPECT_EQ(d.OK, anyFile) << c.name;
+    EXPECT_EQ(d.selectedTitle(), expected) << c.name;
+}
+
+const OpenCase kOpenCases[] = {
+    {"fresh: the first title", nullptr, "Alpha"},
+    {"no memory yet", "", "Alpha"},
+    {"the last chosen", "Gamma", "Gamma"},
+    {"the same file in another letter case", "GAMMA", "Gamma"},
+    {"the last chosen is gone", "Delta", "Alpha"},
+    {"no long texts", "Gamma", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ParaSelectOpen, ::testing::ValuesIn(kOpenCases));
+
 } // namespace

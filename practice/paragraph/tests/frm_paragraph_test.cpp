@@ -380,6 +380,40 @@ TEST_F(ParagraphPage, RetryThreeRepeatsTheTextTwiceBeforeTheFinishQuestion) {
     EXPECT_EQ(page->repeatsLeft(), 0);
 }
 
+// Enter in the chooser opens the title it shows selected: the first at the first opening,
+// later the one last chosen, also after the page was left.
+TEST_F(ParagraphPage, ChooserEnterOpensTheFirstThenTheLastChosenTitle) {
+    writeText(QStringLiteral("A"), {QStringLiteral("first text")});
+    writeText(QStringLiteral("B"), {QStringLiteral("second text")});
+    QStringList shownSelected;
+    auto enterNext = [&] {
+        dialogs.execHandlers.push_back([&shownSelected](QDialog& d) {
+            auto& chooser = dynamic_cast<frmParaSelect&>(d);
+            chooser.show();
+            QApplication::setActiveWindow(&chooser);
+            shownSelected << chooser.selectedTitle();
+            QTest::keyClick(chooser.lstFile(), Qt::Key_Return);
+            reactivate(chooser);
+            return chooser.result();
+        });
+    };
+    enterNext();
+    page->FormActivate();
+    EXPECT_EQ(view(0), QStringLiteral("first text "));
+
+    chooseNext(QStringLiteral("B"));
+    QTest::mouseClick(page->cmdOpen(), Qt::LeftButton);
+    EXPECT_EQ(view(0), QStringLiteral("second text "));
+
+    page->Deactivate();
+    enterNext();
+    page->FormActivate();
+    EXPECT_TRUE(dialogs.execHandlers.empty());
+    EXPECT_EQ(shownSelected, QStringList({"A", "B"}));
+    EXPECT_EQ(view(0), QStringLiteral("second text "));
+    EXPECT_EQ(page->textFile(), QStrokeMain::AppFile(QStringLiteral("B.QSL")));
+}
+
 TEST_F(ParagraphPage, RepeatNoOpensTheChooser) {
     QStrokeMain::RecurCount = 2;
     writeText(QStringLiteral("R"), {QStringLiteral("ab")});

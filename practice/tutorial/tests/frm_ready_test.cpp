@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace qs;
@@ -131,11 +132,38 @@ TEST_F(FrmReadyTest, TheTextsAreExact) {
 TEST_F(FrmReadyTest, Screenshot) {
     // Pictures to look at: QS_SHOT_DIR=/tmp ./tutorial_tests --gtest_filter=*Screenshot
     const QString dir = qEnvironmentVariable("QS_SHOT_DIR");
+    const qreal dpr = page->devicePixelRatioF();
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
         const QImage shot = page->grab().toImage();
-        EXPECT_EQ(shot.size(), QSize(540, 340) * page->devicePixelRatioF());
+        EXPECT_EQ(shot.size(), QSize(540, 340) * dpr);
         if (!dir.isEmpty())
             shot.save(QDir(dir).filePath(QString("results-frmReady-%1.png").arg(i)));
+        // The page's picture is drawn where its box stands: a few points of the shot
+        // across the picture are the picture's own pixels.
+        const QImage picture = loadBitmap(QString("qsTT_%1").arg(i + 1)).toImage();
+        ASSERT_FALSE(picture.isNull());
+        const QPoint origin = page->imgTutor()->pos() * dpr;
+        const QSize drawn = picture.size().boundedTo(page->imgTutor()->size() * dpr);
+        int differing = 0;
+        for (const int fx : {1, 3, 5, 7})
+            for (const int fy : {1, 3, 5, 7}) {
+                const QPoint p(drawn.width() * fx / 8, drawn.height() * fy / 8);
+                if (shot.pixelColor(origin + p).rgb() != picture.pixelColor(p).rgb())
+                    ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+        // and the title's letters are drawn in their teal on its label
+        const QRect title(page->lblTitle()->geometry().topLeft() * dpr,
+                          page->lblTitle()->size() * dpr);
+        int ink = 0;
+        for (int x = title.left(); x <= title.right(); ++x)
+            for (int y = title.top(); y <= title.bottom(); ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() < 40 && std::abs(c.green() - 128) < 30 && std::abs(c.blue() - 128) < 30)
+                    ++ink;
+            }
+        EXPECT_GT(ink, 20);
         click(0);
     }
 }

@@ -138,6 +138,31 @@ TEST(CInt, OfValReadsStoredNumbers) {
     EXPECT_EQ(CInt(Val(u"")), 0);
 }
 
+TEST(Saturate16, HoldsWholeNumbersAndRoundedValuesAtTheSixteenBitEnds) {
+    const struct {
+        qint64 value;
+        qint16 held;
+    } whole[] = {
+        {0, 0},           {-5, -5},         {32767, 32767},     {32768, 32767},
+        {-32768, -32768}, {-32769, -32768}, {1'000'000, 32767}, {-4'000'000'000LL, -32768}};
+    for (const auto& c : whole)
+        EXPECT_EQ(Saturate16(c.value), c.held) << c.value;
+    const struct {
+        double value;
+        qint16 held;
+    } rounded[] = {{2.5, 2},
+                   {3.5, 4},
+                   {32767.4, 32767},
+                   {32767.5, 32767},
+                   {40000, 32767},
+                   {-40000, -32768},
+                   {-32768.5, -32768},
+                   {std::numeric_limits<double>::infinity(), 32767},
+                   {-std::numeric_limits<double>::infinity(), -32768}};
+    for (const auto& c : rounded)
+        EXPECT_EQ(CIntSaturated(c.value), c.held) << c.value;
+}
+
 TEST(Str, WritesPlainDecimalText) {
     const struct {
         qint64 value;

@@ -1,5 +1,6 @@
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
+#include "tests/support/ordinary_user.h"
 
 #include <QDir>
 #include <QFile>
@@ -411,6 +412,58 @@ TEST_F(SettingsStoreTest, AnEmptyFileIsAnEmptyStore) {
     EXPECT_TRUE(store.write(S("a"), S("b"), S("c")));
     EXPECT_TRUE(movedAside().isEmpty());
     expectSoundStoreFile(path());
+}
+
+// A store its user may not write (a file or folder made read-only, or the store of
+// another user) is never changed or moved aside, and every write to it is refused. It
+// can still be read where SQLite may create its shared-memory file beside the store; in
+// a read-only folder it cannot, and every reader gets its default. Permissions do not
+// bind the superuser, so under it the store is opened by the user "nobody" in a child
+// process.
+TEST_F(SettingsStoreTest, AReadOnlyStoreIsLeftAsItWasAndRefusesWrites) {
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions searchable =
+        readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const QFile::Permissions openToAll =
+        searchable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const struct {
+        const char* name;
+        QFile::Permissions file, folder;
+        const char* read; // what a reader of the stored name gets
+    } cases[] = {
+        {"read-only file, writable folder", readable, openToAll, "Kim"},
+        {"read-only file and folder", readable, searchable, ""},
+    };
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), searchable | QFile::WriteOwner));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.path()).mkdir(S(c.name));
+        const QString folder = dir.filePath(S(c.name));
+        const QString file = QDir(folder).filePath(kFileName);
+        {
+            SettingsStore store(file);
+            ASSERT_TRUE(store.write(S("user1"), S("Name"), S("Kim")));
+        } // closing the last connection folds the WAL into the file
+        const QByteArray before = readFile(file);
+        ASSERT_TRUE(QFile::setPermissions(file, c.file));
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
+        const QString want = S(c.read);
+        const bool asExpected = test::runAsOrdinaryUser([file, want] {
+            SettingsStore store(file);
+            const bool read = store.read(S("user1"), S("Name"), S("")) == want;
+            const bool written =
+                store.write(S("user1"), S("Name"), S("Park")) ||
+                store.transaction([&] { return store.write(S("Config"), S("Sound"), S("OFF")); });
+            return read && !written;
+        });
+        QFile::setPermissions(folder, openToAll);
+        EXPECT_TRUE(asExpected);
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_TRUE(movedAsideIn(folder).isEmpty());
+        SettingsStore store(file); // the owner finds the store as it was
+        EXPECT_EQ(store.read(S("user1"), S("Name"), S("")), S("Kim"));
+        EXPECT_EQ(store.read(S("Config"), S("Sound"), S("ON")), S("ON"));
+    }
 }
 
 TEST(SettingsStorePath, FollowsXdgConfigHome) {

@@ -1,10 +1,18 @@
-// The sound player: effects made only when a sound is first played, one per sound,
-// unknown sounds skipped without a trace, a new sound stopping the one before.
+// The sound player: nothing looked up or loaded until a sound is played, and nothing
+// before the first window when held; each sound's file found once, unknown sounds skipped
+// without a trace, a library that cannot be opened asked for once and then silence.
 #include "shell/ui/sound_player.h"
 
+#include "assets/resources.h"
+
+#include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QSoundEffect>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace qs {
@@ -38,6 +46,13 @@ QByteArray silentWave(int samples) {
     return w;
 }
 
+// Records what the player hands to the library.
+struct FakeLibrary final : EventSoundLibrary {
+    explicit FakeLibrary(QStringList* played) : played_(played) {}
+    void play(const QString& file) override { *played_ << file; }
+    QStringList* played_;
+};
+
 class SoundPlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -48,60 +63,169 @@ class SoundPlayerTest : public ::testing::Test {
             f.write(silentWave(800));
         }
     }
-    QtSoundPlayer::Locator locator() {
+    EventSoundPlayer::Locator locator() {
         return [this](const QString& name) {
             ++lookups;
             const QString path = dir.filePath(name + ".wav");
-            return QFile::exists(path) ? QUrl::fromLocalFile(path) : QUrl();
+            return QFile::exists(path) ? path : QString();
         };
     }
+    EventSoundPlayer::Opener opener(bool opens = true) {
+        return [this, opens]() -> std::unique_ptr<EventSoundLibrary> {
+            ++opens_;
+            if (!opens)
+                return nullptr;
+            return std::make_unique<FakeLibrary>(&played);
+        };
+    }
+    QString file(const char* name) const {
+        return dir.filePath(QString::fromLatin1(name) + ".wav");
+    }
+
     QTemporaryDir dir;
     int lookups = 0;
+    int opens_ = 0;
+    QStringList played;
 };
 
-TEST_F(SoundPlayerTest, MakesNothingUntilASoundIsPlayed) {
-    QtSoundPlayer player(nullptr, locator());
-    EXPECT_EQ(player.effectCount(), 0);
+TEST_F(SoundPlayerTest, LoadsNothingUntilASoundIsPlayed) {
+    EventSoundPlayer player(nullptr, locator(), opener());
     EXPECT_EQ(lookups, 0);
-    EXPECT_EQ(player.current(), nullptr);
+    EXPECT_EQ(opens_, 0);
+    EXPECT_FALSE(player.libraryAsked());
+    player.play(QStringLiteral("sndKey"));
+    EXPECT_EQ(opens_, 1);
+    EXPECT_TRUE(player.libraryOpen());
+    EXPECT_EQ(played, QStringList({file("sndKey")}));
 }
 
-TEST_F(SoundPlayerTest, OneEffectPerSoundWhateverTheLetterCase) {
-    QtSoundPlayer player(nullptr, locator());
+TEST_F(SoundPlayerTest, EachSoundIsLookedUpOnceWhateverTheLetterCase) {
+    EventSoundPlayer player(nullptr, locator(), opener());
     player.play(QStringLiteral("sndKey"));
-    QSoundEffect* key = player.effect(QStringLiteral("SNDKEY"));
-    ASSERT_NE(key, nullptr);
-    EXPECT_EQ(key->source(), QUrl::fromLocalFile(dir.filePath("sndKey.wav")));
     player.play(QStringLiteral("SndKey"));
-    player.play(QStringLiteral("sndKey"));
-    EXPECT_EQ(player.effectCount(), 1);
-    EXPECT_EQ(lookups, 1);
-    EXPECT_EQ(player.current(), key);
+    player.play(QStringLiteral("sndWKey"));
+    player.play(QStringLiteral("SNDKEY"));
+    EXPECT_EQ(lookups, 2);
+    EXPECT_EQ(opens_, 1);
+    // Every play reaches the library, which stops the sound before: a new sound, or the
+    // same one again from its beginning.
+    EXPECT_EQ(played,
+              QStringList({file("sndKey"), file("sndKey"), file("sndWKey"), file("sndKey")}));
 }
 
 TEST_F(SoundPlayerTest, AnUnknownSoundIsSkippedAndLeavesThePlayingOneAlone) {
-    QtSoundPlayer player(nullptr, locator());
+    EventSoundPlayer player(nullptr, locator(), opener());
+    player.play(QStringLiteral("sndNoSuch"));
+    EXPECT_FALSE(player.libraryAsked()); // nothing to play: nothing loaded
     player.play(QStringLiteral("sndKey"));
     player.play(QStringLiteral("sndNoSuch"));
-    EXPECT_EQ(player.effectCount(), 1);
-    EXPECT_EQ(player.current(), player.effect(QStringLiteral("sndKey")));
+    EXPECT_EQ(played, QStringList({file("sndKey")}));
 }
 
-TEST_F(SoundPlayerTest, ANewSoundStopsTheOneBefore) {
-    QtSoundPlayer player(nullptr, locator());
+TEST_F(SoundPlayerTest, WithoutTheLibraryItIsSilentAndAsksOnlyOnce) {
+    EventSoundPlayer player(nullptr, locator(), opener(false));
     player.play(QStringLiteral("sndKey"));
     player.play(QStringLiteral("sndWKey"));
-    QSoundEffect* key = player.effect(QStringLiteral("sndKey"));
-    ASSERT_NE(key, nullptr);
-    EXPECT_FALSE(key->isPlaying());
-    EXPECT_EQ(player.current(), player.effect(QStringLiteral("sndWKey")));
-    EXPECT_EQ(player.effectCount(), 2);
+    EXPECT_EQ(opens_, 1);
+    EXPECT_TRUE(player.libraryAsked());
+    EXPECT_FALSE(player.libraryOpen());
+    EXPECT_TRUE(played.isEmpty());
 }
 
-TEST_F(SoundPlayerTest, TheProgramsOwnSoundsAreFoundAmongTheResources) {
-    QtSoundPlayer player; // resource lookup
+TEST_F(SoundPlayerTest, HeldTheLastSoundStartsRightAfterTheFirstWindowIsShown) {
+    EventSoundPlayer player(nullptr, locator(), opener());
+    player.holdUntilFirstWindow();
+    player.play(QStringLiteral("sndWKey"));
+    player.play(QStringLiteral("sndKey")); // the start sound, asked for last
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(player.holding());
+    EXPECT_EQ(lookups, 0);
+    EXPECT_EQ(opens_, 0);
+
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(player.holding());
+    EXPECT_EQ(opens_, 1);
+    EXPECT_EQ(played, QStringList({file("sndKey")}));
+    player.play(QStringLiteral("sndWKey")); // from now on at once
+    EXPECT_EQ(played, QStringList({file("sndKey"), file("sndWKey")}));
+}
+
+TEST_F(SoundPlayerTest, HeldWithNothingAskedForNothingPlaysAfterTheWindow) {
+    EventSoundPlayer player(nullptr, locator(), opener());
+    player.holdUntilFirstWindow();
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(player.holding());
+    EXPECT_EQ(opens_, 0);
+    EXPECT_TRUE(played.isEmpty());
+}
+
+TEST_F(SoundPlayerTest, TheProgramsOwnSoundsArePlayedFromFilesHoldingTheResources) {
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const QString folder = cache.filePath(QStringLiteral("sounds")); // made when needed
+    QFile resource(soundPath(QStringLiteral("sndKey")));
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QByteArray bytes = resource.readAll();
+
+    EventSoundPlayer player(nullptr, {}, opener()); // the resources
+    player.setExtractFolder(folder);
     player.play(QStringLiteral("sndNoSuchSound"));
-    EXPECT_EQ(player.effectCount(), 0);
+    EXPECT_TRUE(played.isEmpty());
+    player.play(QStringLiteral("sndKey"));
+    ASSERT_EQ(played.size(), 1);
+    const QString file = played[0];
+    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(folder).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("sndkey-")));
+    QFile extracted(file);
+    ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(extracted.readAll(), bytes);
+    extracted.close();
+    player.play(QStringLiteral("SNDKEY"));
+    EXPECT_EQ(played.value(1), file);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QFileInfo(file).fileName()}));
+
+    // A later run uses the file as it finds it (here marked, same size) ...
+    QByteArray marked = bytes;
+    marked[marked.size() - 1] = char(marked.back() ^ 0x55);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(marked);
+    }
+    EventSoundPlayer later(nullptr, {}, opener());
+    later.setExtractFolder(folder);
+    later.play(QStringLiteral("sndKey"));
+    EXPECT_EQ(played.value(2), file);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), marked);
+    }
+    // ... but a cut one is written again, whole.
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.resize(10));
+    }
+    EventSoundPlayer again(nullptr, {}, opener());
+    again.setExtractFolder(folder);
+    again.play(QStringLiteral("sndKey"));
+    EXPECT_EQ(played.value(3), file);
+    QFile whole(file);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    EXPECT_EQ(whole.readAll(), bytes);
+}
+
+TEST_F(SoundPlayerTest, ByDefaultTheSoundFilesGoToTheUsersCache) {
+    EventSoundPlayer player(nullptr, {}, opener());
+    EXPECT_EQ(player.extractFolder(),
+              QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                  QStringLiteral("/sounds"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "shell/app/page_factory.h"
+#include "app/page_factory.h"
 
 #include "content/editor/frm_add_sel.h"
 #include "game/frm_game.h"

@@ -1,6 +1,7 @@
+#include "app/page_factory.h"
 #include "assets/resources.h"
+#include "content/program_folder.h"
 #include "results/day_record.h"
-#include "shell/app/page_factory.h"
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QWindow>
 #include <cstdio>
 #include <ctime>
@@ -98,14 +100,24 @@ int main(int argc, char* argv[]) {
     qs::SystemRandom random;
     qs::SleepPause pause;
     qs::QtDialogs dialogs;
-    qs::QtSoundPlayer sound;
+    // The start sound, asked for before the start picture shows, begins once it is shown.
+    qs::EventSoundPlayer sound;
+    sound.holdUntilFirstWindow();
     QDir().mkpath(QFileInfo(qs::SettingsStore::defaultPath()).absolutePath());
     qs::SettingsStore store(qs::SettingsStore::defaultPath());
     qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store};
 
     qs::frmMain w(qs::programPages());
     w.saveDayRecord = QStrokeMain::SaveDayRecord;
-    w.setProgramFolder(QCoreApplication::applicationDirPath());
+    // Run where it was built, the folder of the executable; installed, the user's copy of
+    // the practice files (QS_DATA_FROM_BIN leads from the executable to the installed ones).
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const qs::content::ProgramFolder folder = qs::content::resolveProgramFolder(
+        exeDir, QDir(exeDir).filePath(QStringLiteral(QS_DATA_FROM_BIN)),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    if (!folder.error.isEmpty())
+        std::fprintf(stderr, "quill-stroke: %s\n", qPrintable(folder.error));
+    w.setProgramFolder(folder.path);
     w.start();
     return QApplication::exec();
 }
