@@ -31,10 +31,15 @@ const QHash<QString, QString>& index(const QString& folder) {
     return *it;
 }
 
+// The path of a bitmap's copy at a scale: the 1x copy as listed in :/bitmaps; the 2x and
+// 3x copies, never listed, beside it under :/dense ("Name@2x.png"), which may not exist.
 QString copyPath(const QString& name, int scale) {
-    const QString key =
-        scale == 1 ? name.toLower() : name.toLower() + QStringLiteral("@%1x").arg(scale);
-    return index(QStringLiteral(":/bitmaps")).value(key);
+    const QString path = index(QStringLiteral(":/bitmaps")).value(name.toLower());
+    if (scale == 1 || path.isEmpty())
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return QStringLiteral(":/dense") + path.mid(1, dot - 1) + QStringLiteral("@%1x").arg(scale) +
+           path.mid(dot);
 }
 
 } // namespace
@@ -52,11 +57,11 @@ QPixmap loadBitmap(const QString& name, qreal ratio) {
         return pixmap;
     // The smallest copy at least as dense as the screen; beyond 3x the 3x copy.
     int scale = qBound(1, int(std::ceil(ratio - 1e-6)), kLargestCopy);
-    QString path = copyPath(name, scale);
-    while (path.isEmpty() && scale > 1) // a picture carried at fewer scales
-        path = copyPath(name, --scale);
-    if (path.isEmpty() || !pixmap.load(path))
-        return {};
+    while (!pixmap.load(copyPath(name, scale))) {
+        if (scale == 1)
+            return {};
+        --scale; // a picture carried at fewer scales
+    }
     const QSizeF logical = QSizeF(pixmap.size()) / scale;
     if (!qFuzzyCompare(ratio, qreal(scale))) {
         const QSize pixels((logical * ratio).toSize());
