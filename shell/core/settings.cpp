@@ -205,8 +205,13 @@ OpenResult SettingsStore::Impl::tryOpen() {
         return OpenResult::Unusable;
     };
     const auto fail = [&](int code) {
+        // The statements below are fixed, so SQLITE_ERROR can only come from the file's
+        // own schema (a schema format this SQLite does not know, a clashing object):
+        // the content is unusable, like a damaged file. Busy, I/O and permission
+        // failures leave the file where it is.
         const int primary = code & 0xff;
-        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+            primary == SQLITE_FORMAT)
             return unusable();
         close();
         return OpenResult::Failed;
@@ -216,9 +221,10 @@ OpenResult SettingsStore::Impl::tryOpen() {
     if ((rc = execSql(db, "PRAGMA synchronous=FULL")) != SQLITE_OK)
         return fail(rc);
     // Nothing is written before the file has proved to be our store. Damage beyond the
-    // header only shows when pages are read; the store is small, so checking its
-    // structure on every start costs next to nothing.
-    const QString check = queryText(db, "PRAGMA quick_check", &rc);
+    // header only shows when pages are read; the store is small, so checking it on
+    // every start costs next to nothing. The full check, not quick_check: an index out
+    // of step with its table passes quick_check, then every write fails as corrupt.
+    const QString check = queryText(db, "PRAGMA integrity_check", &rc);
     if (rc != SQLITE_OK)
         return fail(rc);
     if (check != QLatin1String("ok"))

@@ -344,6 +344,27 @@ QByteArray damagedStore(const QString& scratchPath) {
     return bytes;
 }
 
+// A real store whose header names a schema format no SQLite knows ("unsupported file
+// format", SQLITE_ERROR rather than SQLITE_CORRUPT).
+QByteArray unknownSchemaFormat(const QString& scratchPath) {
+    SettingsStore(scratchPath).write(S("user1"), S("Name"), S("Kim"));
+    QByteArray bytes = readFile(scratchPath);
+    if (bytes.size() >= 100)
+        bytes.replace(44, 4, QByteArray("\x7f\x00\x00\x09", 4));
+    return bytes;
+}
+
+// A real store whose table and primary-key index disagree: one copy of a key name
+// is changed, the other not. Its pages are each sound, so only the full check sees it.
+QByteArray indexOutOfStep(const QString& scratchPath) {
+    SettingsStore(scratchPath).write(S("user1"), S("Name"), S("Kim"));
+    QByteArray bytes = readFile(scratchPath);
+    const qsizetype at = bytes.indexOf("user1Name", 4096); // past the schema page
+    if (at >= 0)
+        bytes[at + 6] = 'b';
+    return bytes;
+}
+
 QByteArray foreignDatabase(const QString& scratchPath) {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(scratchPath).constData(), &db);
@@ -363,6 +384,8 @@ TEST_F(SettingsStoreTest, AFileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins) {
         {"zeros", QByteArray(8192, '\0')},
         {"damaged store", damagedStore(scratch.filePath(S("a")))},
         {"other table layout", foreignDatabase(scratch.filePath(S("b")))},
+        {"unknown schema format", unknownSchemaFormat(scratch.filePath(S("c")))},
+        {"index out of step with its table", indexOutOfStep(scratch.filePath(S("d")))},
     };
     const QRegularExpression asideName(
         QStringLiteral("^QStroke\\.sqlite3\\.corrupt-\\d{8}-\\d{6}(-\\d+)?$"));
