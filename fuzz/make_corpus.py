@@ -3,9 +3,9 @@
 
 Run from the repository root: python3 fuzz/make_corpus.py. Each seed is cut to a
 couple of KiB so the corpus stays small; libFuzzer grows its own copy while it runs.
+Seeds it does not make (inputs that once found a fault) are left in place.
 """
 import os
-import shutil
 import sqlite3
 import tempfile
 
@@ -27,7 +27,6 @@ def put(target, name, data):
 
 
 def main():
-    shutil.rmtree(OUT, ignore_errors=True)
     levels = ["sentence0.QSD", "golden.QSD", "proverb.QSD", "game.QSD"]
     texts = sorted(n for n in os.listdir(DATA) if n.endswith(".QSL"))
     korean = next(n for n in texts if not n.isascii())
