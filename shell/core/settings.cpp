@@ -206,12 +206,14 @@ OpenResult SettingsStore::Impl::tryOpen() {
     };
     const auto fail = [&](int code) {
         // The statements below are fixed, so SQLITE_ERROR can only come from the file's
-        // own schema (a schema format this SQLite does not know, a clashing object):
-        // the content is unusable, like a damaged file. Busy, I/O and permission
-        // failures leave the file where it is.
+        // own schema (a schema format this SQLite does not know, a clashing object);
+        // SQLite also answers SQLITE_NOMEM to some damaged schema records, and a store
+        // of a few KiB gives no other reason for it. Either way the content is unusable,
+        // like a damaged file. Busy, I/O and permission failures leave the file where
+        // it is.
         const int primary = code & 0xff;
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-            primary == SQLITE_FORMAT)
+            primary == SQLITE_FORMAT || primary == SQLITE_NOMEM)
             return unusable();
         close();
         return OpenResult::Failed;

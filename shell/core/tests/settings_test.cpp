@@ -386,6 +386,10 @@ TEST_F(SettingsStoreTest, AFileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins) {
         {"other table layout", foreignDatabase(scratch.filePath(S("b")))},
         {"unknown schema format", unknownSchemaFormat(scratch.filePath(S("c")))},
         {"index out of step with its table", indexOutOfStep(scratch.filePath(S("d")))},
+        // Found by fuzz_settings_store: a damaged schema record SQLite answers with
+        // "out of memory".
+        {"schema record answered with out of memory",
+         readFile(S(QS_FUZZ_CORPUS_DIR "/fuzz_settings_store/schema_out_of_memory"))},
     };
     const QRegularExpression asideName(
         QStringLiteral("^QStroke\\.sqlite3\\.corrupt-\\d{8}-\\d{6}(-\\d+)?$"));
