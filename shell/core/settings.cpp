@@ -233,6 +233,18 @@ OpenResult SettingsStore::Impl::tryOpen() {
         return unusable();
     if ((rc = execSql(db, kCreateTable)) != SQLITE_OK)
         return fail(rc);
+    // A settings table with the same columns but other collations or constraints would
+    // quietly break the case-blind names: only a table laid out as ours is a store.
+    const QString layout = queryText(
+        db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &rc);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    // SQLite keeps the statement as given, less "IF NOT EXISTS".
+    static const QString ours =
+        QString::fromLatin1(kCreateTable)
+            .replace(QLatin1String("CREATE TABLE IF NOT EXISTS "), QLatin1String("CREATE TABLE "));
+    if (layout != ours)
+        return unusable();
 
     const struct {
         sqlite3_stmt** stmt;

@@ -365,10 +365,12 @@ QByteArray indexOutOfStep(const QString& scratchPath) {
     return bytes;
 }
 
-QByteArray foreignDatabase(const QString& scratchPath) {
+QByteArray foreignDatabase(const QString& scratchPath, const char* createTable) {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(scratchPath).constData(), &db);
-    sqlite3_exec(db, "CREATE TABLE settings(name TEXT, data BLOB)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, createTable, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO settings VALUES('user1', 'Name', 'Kim')", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(db);
     return readFile(scratchPath);
 }
@@ -383,7 +385,13 @@ TEST_F(SettingsStoreTest, AFileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins) {
         {"short", QByteArray("hello")},
         {"zeros", QByteArray(8192, '\0')},
         {"damaged store", damagedStore(scratch.filePath(S("a")))},
-        {"other table layout", foreignDatabase(scratch.filePath(S("b")))},
+        {"other table layout",
+         foreignDatabase(scratch.filePath(S("b")), "CREATE TABLE settings(name TEXT, data BLOB)")},
+        // Found by fuzz_settings_store: same columns, but keys that compare with case.
+        {"keys not case-blind",
+         foreignDatabase(scratch.filePath(S("e")),
+                         "CREATE TABLE settings(section TEXT NOT NULL COLLATE NOCASE, "
+                         "key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(section, key))")},
         {"unknown schema format", unknownSchemaFormat(scratch.filePath(S("c")))},
         {"index out of step with its table", indexOutOfStep(scratch.filePath(S("d")))},
         // Found by fuzz_settings_store: a damaged schema record SQLite answers with
