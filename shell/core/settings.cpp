@@ -272,6 +272,11 @@ OpenResult SettingsStore::Impl::tryOpen() {
     queryText(db, "PRAGMA journal_mode=WAL", &rc);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY)
         return fail(rc);
+    // SQLite also treats a file as read-only when its header names a write format it
+    // does not know. A file the user may write to that SQLite will not write is
+    // damaged, not protected: every write would fail.
+    if (sqlite3_db_readonly(db, "main") == 1 && QFileInfo(path).isWritable())
+        return unusable();
     return OpenResult::Ok;
 }
 

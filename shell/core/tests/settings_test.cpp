@@ -365,6 +365,16 @@ QByteArray indexOutOfStep(const QString& scratchPath) {
     return bytes;
 }
 
+// A real store whose header names a write format no SQLite knows (byte 18 above 2):
+// SQLite reads it but refuses every write.
+QByteArray unknownWriteFormat(const QString& scratchPath) {
+    SettingsStore(scratchPath).write(S("user1"), S("Name"), S("Kim"));
+    QByteArray bytes = readFile(scratchPath);
+    if (bytes.size() >= 100)
+        bytes[18] = 3;
+    return bytes;
+}
+
 QByteArray foreignDatabase(const QString& scratchPath, const char* createTable) {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(scratchPath).constData(), &db);
@@ -387,15 +397,16 @@ TEST_F(SettingsStoreTest, AFileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins) {
         {"damaged store", damagedStore(scratch.filePath(S("a")))},
         {"other table layout",
          foreignDatabase(scratch.filePath(S("b")), "CREATE TABLE settings(name TEXT, data BLOB)")},
-        // Found by fuzz_settings_store: same columns, but keys that compare with case.
+        {"unknown schema format", unknownSchemaFormat(scratch.filePath(S("c")))},
+        {"index out of step with its table", indexOutOfStep(scratch.filePath(S("d")))},
+        // Found by fuzz_settings_store: same columns, but keys that compare with case;
+        // a write format SQLite does not know, so it refuses every write; a damaged
+        // schema record SQLite answers with "out of memory".
         {"keys not case-blind",
          foreignDatabase(scratch.filePath(S("e")),
                          "CREATE TABLE settings(section TEXT NOT NULL COLLATE NOCASE, "
                          "key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(section, key))")},
-        {"unknown schema format", unknownSchemaFormat(scratch.filePath(S("c")))},
-        {"index out of step with its table", indexOutOfStep(scratch.filePath(S("d")))},
-        // Found by fuzz_settings_store: a damaged schema record SQLite answers with
-        // "out of memory".
+        {"unknown write format", unknownWriteFormat(scratch.filePath(S("f")))},
         {"schema record answered with out of memory",
          readFile(S(QS_FUZZ_CORPUS_DIR "/fuzz_settings_store/schema_out_of_memory"))},
     };
