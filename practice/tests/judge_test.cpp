@@ -138,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"ShorteningDropsTheWaitingCharacter",
                  "a" + ga + "c ",
                  {{"a", "_", 1}, {"a" + ga, "_"}, {"a", "_"}, {"ax", "_" + ga, 0, 1}}},
+        Scenario{"JudgedCharacterReplacedBySyllableIsNotJudgedTwice",
+                 "abc ",
+                 {{"a", "_", 1},
+                  {"ab", "__", 1},
+                  {QStringLiteral("aㄱ"), "__"},
+                  {"a" + ga, "__"},
+                  {"a" + ga + "c", "___", 1}}},
         Scenario{
             "SameLengthSingleByteChangeFinishes", "abc ", {{"a", "_", 1}, {"b", "_", 0, 0, true}}},
         Scenario{"IgnoredWhileTimingResetIsSet", "abc", {{"a", ""}, {"ab", ""}, {"", ""}}, true}),

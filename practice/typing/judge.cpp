@@ -70,8 +70,12 @@ JudgeOutcome judgeLineChange(QStringView typed, QStringView model, QString& mark
             return out;
     }
     if (state.pending) {
-        if (state.prevLen < n) {
-            // A character has followed the waiting one: judge the one before the last.
+        if (state.prevLen >= n)
+            return out; // the waiting character has not been followed yet
+        // A character has followed the waiting one: judge the one before the last,
+        // unless that position was judged already (a judged character replaced in place
+        // by a syllable); judging it again would mark it twice.
+        if (marks.size() < n - 1) {
             const QStringView expected = charAt(model, n - 1);
             if (expected == charAt(typed, n - 1)) {
                 marks += kLineRightDouble;
@@ -80,10 +84,8 @@ JudgeOutcome judgeLineChange(QStringView typed, QStringView model, QString& mark
                 marks += expected; // nothing to draw past the end of the model
                 ++out.wrong;
             }
-            state.pending = false;
         }
-        if (state.pending)
-            return out;
+        state.pending = false;
     }
     if (isDoubleByte(last)) {
         state.pending = true;

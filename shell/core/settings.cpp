@@ -205,8 +205,15 @@ OpenResult SettingsStore::Impl::tryOpen() {
         return OpenResult::Unusable;
     };
     const auto fail = [&](int code) {
+        // The statements below are fixed, so SQLITE_ERROR can only come from the file's
+        // own schema (a schema format this SQLite does not know, a clashing object);
+        // SQLite also answers SQLITE_NOMEM to some damaged schema records, and a store
+        // of a few KiB gives no other reason for it. Either way the content is unusable,
+        // like a damaged file. Busy, I/O and permission failures leave the file where
+        // it is.
         const int primary = code & 0xff;
-        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+            primary == SQLITE_FORMAT || primary == SQLITE_NOMEM)
             return unusable();
         close();
         return OpenResult::Failed;
@@ -216,15 +223,28 @@ OpenResult SettingsStore::Impl::tryOpen() {
     if ((rc = execSql(db, "PRAGMA synchronous=FULL")) != SQLITE_OK)
         return fail(rc);
     // Nothing is written before the file has proved to be our store. Damage beyond the
-    // header only shows when pages are read; the store is small, so checking its
-    // structure on every start costs next to nothing.
-    const QString check = queryText(db, "PRAGMA quick_check", &rc);
+    // header only shows when pages are read; the store is small, so checking it on
+    // every start costs next to nothing. The full check, not quick_check: an index out
+    // of step with its table passes quick_check, then every write fails as corrupt.
+    const QString check = queryText(db, "PRAGMA integrity_check", &rc);
     if (rc != SQLITE_OK)
         return fail(rc);
     if (check != QLatin1String("ok"))
         return unusable();
     if ((rc = execSql(db, kCreateTable)) != SQLITE_OK)
         return fail(rc);
+    // A settings table with the same columns but other collations or constraints would
+    // quietly break the case-blind names: only a table laid out as ours is a store.
+    const QString layout = queryText(
+        db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'settings'", &rc);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    // SQLite keeps the statement as given, less "IF NOT EXISTS".
+    static const QString ours =
+        QString::fromLatin1(kCreateTable)
+            .replace(QLatin1String("CREATE TABLE IF NOT EXISTS "), QLatin1String("CREATE TABLE "));
+    if (layout != ours)
+        return unusable();
 
     const struct {
         sqlite3_stmt** stmt;
@@ -252,6 +272,11 @@ OpenResult SettingsStore::Impl::tryOpen() {
     queryText(db, "PRAGMA journal_mode=WAL", &rc);
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY)
         return fail(rc);
+    // SQLite also treats a file as read-only when its header names a write format it
+    // does not know. A file the user may write to that SQLite will not write is
+    // damaged, not protected: every write would fail.
+    if (sqlite3_db_readonly(db, "main") == 1 && QFileInfo(path).isWritable())
+        return unusable();
     return OpenResult::Ok;
 }
 

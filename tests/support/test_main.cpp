@@ -7,13 +7,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
 void installModalGuard() {
     auto* timer = new QTimer(qApp);
-    auto* since = new QElapsedTimer;
-    auto* seen = new QPointer<QWidget>;
+    // Owned by the connection, so freed with the timer when the application ends.
+    const auto since = std::make_shared<QElapsedTimer>();
+    const auto seen = std::make_shared<QPointer<QWidget>>();
     timer->setInterval(250);
     QObject::connect(timer, &QTimer::timeout, [since, seen] {
         QWidget* modal = QApplication::activeModalWidget();

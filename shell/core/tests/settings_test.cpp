@@ -345,10 +345,43 @@ QByteArray damagedStore(const QString& scratchPath) {
     return bytes;
 }
 
-QByteArray foreignDatabase(const QString& scratchPath) {
+// A real store whose header names a schema format no SQLite knows ("unsupported file
+// format", SQLITE_ERROR rather than SQLITE_CORRUPT).
+QByteArray unknownSchemaFormat(const QString& scratchPath) {
+    SettingsStore(scratchPath).write(S("user1"), S("Name"), S("Kim"));
+    QByteArray bytes = readFile(scratchPath);
+    if (bytes.size() >= 100)
+        bytes.replace(44, 4, QByteArray("\x7f\x00\x00\x09", 4));
+    return bytes;
+}
+
+// A real store whose table and primary-key index disagree: one copy of a key name
+// is changed, the other not. Its pages are each sound, so only the full check sees it.
+QByteArray indexOutOfStep(const QString& scratchPath) {
+    SettingsStore(scratchPath).write(S("user1"), S("Name"), S("Kim"));
+    QByteArray bytes = readFile(scratchPath);
+    const qsizetype at = bytes.indexOf("user1Name", 4096); // past the schema page
+    if (at >= 0)
+        bytes[at + 6] = 'b';
+    return bytes;
+}
+
+// A real store whose header names a write format no SQLite knows (byte 18 above 2):
+// SQLite reads it but refuses every write.
+QByteArray unknownWriteFormat(const QString& scratchPath) {
+    SettingsStore(scratchPath).write(S("user1"), S("Name"), S("Kim"));
+    QByteArray bytes = readFile(scratchPath);
+    if (bytes.size() >= 100)
+        bytes[18] = 3;
+    return bytes;
+}
+
+QByteArray foreignDatabase(const QString& scratchPath, const char* createTable) {
     sqlite3* db = nullptr;
     sqlite3_open(QFile::encodeName(scratchPath).constData(), &db);
-    sqlite3_exec(db, "CREATE TABLE settings(name TEXT, data BLOB)", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, createTable, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO settings VALUES('user1', 'Name', 'Kim')", nullptr, nullptr,
+                 nullptr);
     sqlite3_close(db);
     return readFile(scratchPath);
 }
@@ -363,7 +396,20 @@ TEST_F(SettingsStoreTest, AFileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins) {
         {"short", QByteArray("hello")},
         {"zeros", QByteArray(8192, '\0')},
         {"damaged store", damagedStore(scratch.filePath(S("a")))},
-        {"other table layout", foreignDatabase(scratch.filePath(S("b")))},
+        {"other table layout",
+         foreignDatabase(scratch.filePath(S("b")), "CREATE TABLE settings(name TEXT, data BLOB)")},
+        {"unknown schema format", unknownSchemaFormat(scratch.filePath(S("c")))},
+        {"index out of step with its table", indexOutOfStep(scratch.filePath(S("d")))},
+        // Found by fuzz_settings_store: same columns, but keys that compare with case;
+        // a write format SQLite does not know, so it refuses every write; a damaged
+        // schema record SQLite answers with "out of memory".
+        {"keys not case-blind",
+         foreignDatabase(scratch.filePath(S("e")),
+                         "CREATE TABLE settings(section TEXT NOT NULL COLLATE NOCASE, "
+                         "key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(section, key))")},
+        {"unknown write format", unknownWriteFormat(scratch.filePath(S("f")))},
+        {"schema record answered with out of memory",
+         readFile(S(QS_FUZZ_CORPUS_DIR "/fuzz_settings_store/schema_out_of_memory"))},
     };
     const QRegularExpression asideName(
         QStringLiteral("^QStroke\\.sqlite3\\.corrupt-\\d{8}-\\d{6}(-\\d+)?$"));
