@@ -10,13 +10,33 @@
 
 namespace qs {
 
+namespace {
+
+// The guide names the program's version as "@VERSION@", filled in from the build's version
+// as it is loaded, so the version is written in one place.
+class GuideBrowser final : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant loaded = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource)
+            return loaded;
+        QString html = loaded.typeId() == QMetaType::QByteArray
+                           ? QString::fromUtf8(loaded.toByteArray())
+                           : loaded.toString();
+        return html.replace(QStringLiteral("@VERSION@"), programVersion());
+    }
+};
+
+} // namespace
+
 HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(programName() + QStringLiteral(" Help"));
     resize(640, 560);
 
-    txtHelp = new QTextBrowser(this);
+    txtHelp = new GuideBrowser(this);
     txtHelp->setOpenExternalLinks(false);
     txtHelp->setOpenLinks(true);
     txtHelp->setSource(QUrl(QString::fromLatin1(kHelpUrl)));

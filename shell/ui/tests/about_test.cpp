@@ -1,6 +1,7 @@
 // The about box closes on a click or Escape/Enter, and its help button shows the
 // program's own guide while the box stays open.
 #include "shell/core/twips.h"
+#include "shell/core/version.h"
 #include "shell/ui/frm_about.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/title_picture.h"
@@ -91,6 +92,8 @@ TEST_F(AboutTest, HelpButtonShowsTheGuideAndTheBoxStaysOpen) {
           "Signing in and users", "Typing Hangul", "Shift+Space", "Where your data is kept",
           "QStroke.sqlite3"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(topic))) << topic;
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Quill-Stroke ") + programVersion()));
+    EXPECT_FALSE(shown.contains(QStringLiteral("@VERSION@")));
 }
 
 TEST_F(AboutTest, SpaceOnTheHelpButtonOpensHelpToo) {
