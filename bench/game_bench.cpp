@@ -2,6 +2,7 @@
 // the real page on the offscreen platform: the spawn (word, place, kind, sound), the move
 // and blink of every invader, the landing scan, the labels, and the repaint of the battle
 // area with all fifty words. It must stay well under 1 % of the tick (0.8 ms).
+#include "bench/bench_fakes.h"
 #include "game/frm_game.h"
 #include "shell/core/mainframe.h"
 #include "shell/core/qstrokemain.h"
@@ -19,16 +20,6 @@ using namespace qs;
 
 namespace {
 
-// Every reading is 0.6 s later, so every tick at level 10 spawns.
-class StepClock final : public Clock {
-  public:
-    double now() const override { return 46000.5 + t_ / 86400.0; }
-    double seconds() const override { return t_ += 0.6; }
-
-  private:
-    mutable double t_ = 36000.0;
-};
-
 // A fixed sequence spread over [0, 1), so words, places and kinds vary.
 class StepRandom final : public Random {
   public:
@@ -43,39 +34,12 @@ class StepRandom final : public Random {
     double x_ = 0;
 };
 
-class NoDialogs final : public Dialogs {
-  public:
-    MsgResult msgBox(QWidget*, const QString&, MsgButtons, MsgIcon, const QString&,
-                     MsgResult) override {
-        return MsgResult::Ok;
-    }
-    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    int exec(QDialog&) override { return 0; }
-};
-
-class NoFrame final : public MainFrame {
-  public:
-    void setHelperSay(const QString&) override {}
-    QString helperSay() const override { return {}; }
-    void setToolCaption(int, const QString&) override {}
-    QString toolCaption(int) const override { return {}; }
-    void imgSelPan_Click(int) override {}
-    QWidget* window() override { return nullptr; }
-};
-
-class NoSound final : public SoundPlayer {
-  public:
-    void play(const QString&) override {}
-};
-
 struct World {
-    StepClock clock;
+    bench::StepClock clock{0.6}; // every tick at level 10 spawns
     StepRandom random;
-    NoDialogs dialogs;
-    NoSound sound;
-    NoFrame frame;
+    bench::QuietDialogs dialogs;
+    bench::NoSound sound;
+    bench::QuietFrame frame;
     QTemporaryDir dir;
     std::unique_ptr<frmGame> page;
 

@@ -6,6 +6,7 @@
 // A key must cost the same at the first and at the last level, and the same with no key
 // crossed as with most of the keyboard crossed: the wrong keys are a set, and only keys
 // whose picture changed are repainted.
+#include "bench/bench_fakes.h"
 #include "keyboard/frm_keyboard.h"
 #include "shell/core/mainframe.h"
 #include "shell/core/qstrokemain.h"
@@ -22,31 +23,6 @@
 using namespace qs;
 
 namespace {
-
-class OkDialogs final : public Dialogs {
-  public:
-    MsgResult msgBox(QWidget*, const QString&, MsgButtons, MsgIcon, const QString&,
-                     MsgResult) override {
-        return MsgResult::Ok;
-    }
-    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    int exec(QDialog&) override { return 0; }
-};
-
-class QuietFrame final : public MainFrame {
-  public:
-    void setHelperSay(const QString& text) override { helper_ = text; }
-    QString helperSay() const override { return helper_; }
-    void setToolCaption(int, const QString&) override {}
-    QString toolCaption(int) const override { return {}; }
-    void imgSelPan_Click(int) override {}
-    QWidget* window() override { return nullptr; }
-
-  private:
-    QString helper_;
-};
 
 // The Qt key that reports a virtual-key code of the drawing.
 Qt::Key qtKeyFor(int vk) {
@@ -110,8 +86,8 @@ class PaintCounter final : public QObject {
 
 struct World {
     SystemRandom random;
-    OkDialogs dialogs;
-    QuietFrame frame;
+    bench::QuietDialogs dialogs;
+    bench::QuietFrame frame;
     std::unique_ptr<frmKeyboard> page;
 
     explicit World(int level) {

@@ -7,6 +7,7 @@
 // ten lines as in one of ten thousand: marks are appended, never rebuilt, the status
 // labels are set from counters, and a block of lines is broken from where the last one
 // ended.
+#include "bench/bench_fakes.h"
 #include "content/practice_files.h"
 #include "practice/hint/swapped_input.h"
 #include "practice/paragraph/fixed_pitch_row.h"
@@ -32,27 +33,11 @@ using namespace qs;
 
 namespace {
 
-// Time moves on by a tenth of a second at each reading.
-class StepClock final : public Clock {
-  public:
-    double now() const override { return 46000.5 + t_ / 86400.0; }
-    double seconds() const override { return t_ += 0.1; }
-
-  private:
-    mutable double t_ = 36000.0;
-};
-
 // Ok for the result box, Yes to go through the text again; the chooser picks the one
 // title it offers.
-class BenchDialogs final : public Dialogs {
+class BenchDialogs final : public bench::QuietDialogs {
   public:
-    MsgResult msgBox(QWidget*, const QString&, MsgButtons buttons, MsgIcon, const QString&,
-                     MsgResult) override {
-        return buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
-    }
-    QString inputBox(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
+    BenchDialogs() { yesNoAnswer = MsgResult::Yes; }
     int exec(QDialog& dialog) override {
         auto& chooser = dynamic_cast<frmParaSelect&>(dialog);
         chooser.lstFile()->setCurrentRow(0);
@@ -81,7 +66,7 @@ class LabelFrame final : public MainFrame {
 };
 
 struct World {
-    StepClock clock;
+    bench::StepClock clock{0.1};
     BenchDialogs dialogs;
     LabelFrame frame;
     QTemporaryDir dir;
