@@ -121,6 +121,19 @@ class ProgramTest : public ServicesFixture {
         return p;
     }
     void clickMode(int mode) { QTest::mouseClick(main->imgSelPan(mode), Qt::LeftButton); }
+    // On the Add Item page: the first disk, level `level` clicked in the list, `word` typed
+    // and added with Enter, then Exit.
+    void addEntry(frmAddSel* editor, int level, const QString& word) {
+        onNext<frmAddItem>([level, word](frmAddItem& d) {
+            QListWidget* list = d.lstSelLevel;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(level)).center());
+            QTest::keyClicks(d.Text1, word);
+            QTest::keyClick(d.Text1, Qt::Key_Return);
+            QTest::mouseClick(d.Command4, Qt::LeftButton);
+        });
+        QTest::mouseClick(editor->imgSelItem(0), Qt::LeftButton);
+    }
     // The widget that keys typed now would reach.
     QWidget* typingTarget() const { return QApplication::focusWidget(); }
     static QLabel* row(frmSentence* page, const char* name) {
@@ -543,15 +556,7 @@ TEST_F(ProgramTest, WhatTheEditorAddsIsPractisedAtOnce) {
     clickMode(6);
     auto* editor = shown<frmAddSel>(6);
     ASSERT_NE(editor, nullptr);
-    onNext<frmAddItem>([](frmAddItem& d) {
-        QListWidget* list = d.lstSelLevel;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(2)).center());
-        QTest::keyClicks(d.Text1, QStringLiteral("editorword"));
-        QTest::keyClick(d.Text1, Qt::Key_Return);
-        QTest::mouseClick(d.Command4, Qt::LeftButton);
-    });
-    QTest::mouseClick(editor->imgSelItem(0), Qt::LeftButton);
+    addEntry(editor, 2, QStringLiteral("editorword"));
     onNext<frmAddItem>([](frmAddItem& d) {
         QTest::keyClicks(d.Text1, QStringLiteral("Editor Text"));
         QTest::keyClicks(d.Text2, QStringLiteral("Typed in the editor"));
@@ -669,15 +674,7 @@ TEST_F(ProgramTest, InstalledTheEditorAddsToTheUserCopyAndTheInstalledFilesStayU
     clickMode(6);
     auto* editor = shown<frmAddSel>(6);
     ASSERT_NE(editor, nullptr);
-    onNext<frmAddItem>([](frmAddItem& d) {
-        QListWidget* list = d.lstSelLevel;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(2)).center());
-        QTest::keyClicks(d.Text1, QStringLiteral("installedword"));
-        QTest::keyClick(d.Text1, Qt::Key_Return);
-        QTest::mouseClick(d.Command4, Qt::LeftButton);
-    });
-    QTest::mouseClick(editor->imgSelItem(0), Qt::LeftButton);
+    addEntry(editor, 2, QStringLiteral("installedword"));
     expectAllScriptedWindowsRan();
     EXPECT_TRUE(dialogs.messages.empty());
 
