@@ -39,8 +39,11 @@ const std::vector<int>& drillKeys() {
 }
 
 std::vector<int> focusKeys(const ConfidenceTable& table, double targetMs,
-                           std::span<const int> ticked) {
-    const std::vector<int>& keys = drillKeys();
+                           std::span<const int> ticked, std::span<const int> among) {
+    std::vector<int> keys;
+    for (int key : drillKeys())
+        if (among.empty() || std::find(among.begin(), among.end(), key) != among.end())
+            keys.push_back(key);
     std::vector<int> focus;
     for (int key : keys)
         if (std::find(ticked.begin(), ticked.end(), key) != ticked.end())

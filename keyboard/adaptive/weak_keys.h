@@ -31,11 +31,11 @@ inline constexpr double kFocusShare = 0.5;
 inline constexpr double kFloorWeight = 0.1;
 inline constexpr double kGapCap = 4.0;
 
-// The focus: the ticked drill keys when there are any, in drill order; otherwise the
-// kFocusCount drill keys farthest from learnt (ties: the slower first, then drill order;
-// once every key is learnt, the slowest).
+// The focus among the keys `among` (the drill's keys when empty): the ticked ones when
+// there are any, in drill order; otherwise the kFocusCount keys farthest from learnt
+// (ties: the slower first, then drill order; once every key is learnt, the slowest).
 std::vector<int> focusKeys(const ConfidenceTable& table, double targetMs,
-                           std::span<const int> ticked = {});
+                           std::span<const int> ticked = {}, std::span<const int> among = {});
 
 struct WeightedTarget {
     QChar character; // as shown

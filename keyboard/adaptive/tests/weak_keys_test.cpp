@@ -44,6 +44,7 @@ TEST(WeakKeys, FocusIsTheWeakestOrTheTickedKeys) {
         ConfidenceTable table;
         std::vector<int> ticked;
         std::vector<int> focus;
+        std::vector<int> among = {};
     } cases[] = {
         // Nothing known: the home row comes first.
         {"fresh typist", ConfidenceTable{}, {}, {65, 83, 68}},
@@ -55,9 +56,12 @@ TEST(WeakKeys, FocusIsTheWeakestOrTheTickedKeys) {
         {"one weak key", learntExcept({{77, 700}, {66, 330}, {78, 320}}), {}, {77, 66, 78}},
         // Ticked keys win, in drill order; a key the drill never asks for is left out.
         {"ticked", learntExcept({{90, 900}}), {80, 81, 32}, {81, 80}},
+        // Only keys the material holds: the slow Z and the ticked P are not among them.
+        {"among some keys", learntExcept({{90, 900}, {75, 400}}), {}, {75, 65, 83}, {65, 83, 75}},
+        {"ticked keys not among them", learntExcept({{90, 900}}), {80}, {65, 83}, {65, 83}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(focusKeys(c.table, kTarget, c.ticked), c.focus) << c.name;
+        EXPECT_EQ(focusKeys(c.table, kTarget, c.ticked, c.among), c.focus) << c.name;
 }
 
 TEST(WeakKeys, DrawPicksByWeightAndSkipsTheLastTarget) {
