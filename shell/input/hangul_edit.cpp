@@ -131,6 +131,36 @@ class ModeBadge : public QWidget {
     HangulTextEdit* owner_;
 };
 
+// The window's input mode, kept on the top-level window as an input method context
+// keeps it: every box of the window types in that mode.
+constexpr char kWindowModeProperty[] = "qsHangulMode";
+
+void setEveryBoxOf(QWidget* window, bool on);
+
+// A box's mode changed (a switch key, the badge, SetHangulMode or the box's own
+// setHangulMode): the window and its other boxes follow. A box already in that mode
+// stops the round, so the calls it sets off end.
+void windowFollows(QWidget* box, bool on) {
+    QWidget* window = box->window();
+    window->setProperty(kWindowModeProperty, on);
+    setEveryBoxOf(window, on);
+}
+
+void setEveryBoxOf(QWidget* window, bool on) {
+    for (auto* edit : window->findChildren<HangulLineEdit*>())
+        edit->setHangulMode(on);
+    for (auto* edit : window->findChildren<HangulTextEdit*>())
+        edit->setHangulMode(on);
+}
+
+// A box that joins a window (shown, or given the focus, after the window's mode was set)
+// takes up the window's mode.
+void adoptWindowMode(QWidget* box, const std::function<void(bool)>& setMode) {
+    const QVariant mode = box->window()->property(kWindowModeProperty);
+    if (mode.isValid())
+        setMode(mode.toBool());
+}
+
 } // namespace
 
 HangulLineEdit::HangulLineEdit(QWidget* parent)
@@ -141,6 +171,7 @@ HangulLineEdit::HangulLineEdit(QWidget* parent)
                              [this](bool on) {
                                  update();
                                  emit hangulModeChanged(on);
+                                 windowFollows(this, on);
                              })) {
     // The box composes Hangul itself; a system input method would compose a second time.
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -217,6 +248,8 @@ QVariant HangulLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 bool HangulLineEdit::event(QEvent* e) {
+    if (e->type() == QEvent::Show || e->type() == QEvent::FocusIn)
+        adoptWindowMode(this, [this](bool on) { input_->setMode(on); });
     if (input_->preview(*e)) {
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
@@ -382,6 +415,7 @@ HangulTextEdit::HangulTextEdit(QWidget* parent)
                                   [this](bool on) {
                                       badge_->update();
                                       emit hangulModeChanged(on);
+                                      windowFollows(this, on);
                                   })) {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { input_->textChanged(); });
@@ -441,6 +475,8 @@ QVariant HangulTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 bool HangulTextEdit::event(QEvent* e) {
+    if (e->type() == QEvent::Show || e->type() == QEvent::FocusIn)
+        adoptWindowMode(this, [this](bool on) { input_->setMode(on); });
     if (input_->preview(*e)) {
         keyPressEvent(static_cast<QKeyEvent*>(e));
         return true;
@@ -530,14 +566,20 @@ namespace QStrokeMain {
 void SetHangulMode(QWidget* window, bool hangul) {
     if (!window)
         return;
-    if (auto* own = qobject_cast<qs::HangulLineEdit*>(window))
+    // The mode belongs to the top-level window: a page's boxes and those of every other
+    // page in the main window type in it. A window without a box has nothing to set.
+    QWidget* top = window->window();
+    const bool hasBox =
+        top->findChild<qs::HangulLineEdit*>() || top->findChild<qs::HangulTextEdit*>() ||
+        qobject_cast<qs::HangulLineEdit*>(top) || qobject_cast<qs::HangulTextEdit*>(top);
+    if (!hasBox)
+        return;
+    top->setProperty(qs::kWindowModeProperty, hangul);
+    if (auto* own = qobject_cast<qs::HangulLineEdit*>(top))
         own->setHangulMode(hangul);
-    else if (auto* own = qobject_cast<qs::HangulTextEdit*>(window))
+    else if (auto* own = qobject_cast<qs::HangulTextEdit*>(top))
         own->setHangulMode(hangul);
-    for (auto* edit : window->findChildren<qs::HangulLineEdit*>())
-        edit->setHangulMode(hangul);
-    for (auto* edit : window->findChildren<qs::HangulTextEdit*>())
-        edit->setHangulMode(hangul);
+    qs::setEveryBoxOf(top, hangul);
 }
 
 } // namespace QStrokeMain

@@ -419,6 +419,42 @@ TEST_F(AddItem, ALongTextInKoreanIsSavedAndReportedByItsFileName) {
     EXPECT_EQ(entries(), QStringList{QString::fromUtf8("가을.qsl")});
 }
 
+// The input mode is the dialog's, not one box's: switched in either box, the other types
+// in it too, and the Korean typed there is what is saved.
+TEST_F(AddItem, TheModeSwitchedInOneBoxIsTheModeOfTheOther) {
+    const struct {
+        const char* name;
+        bool inTitle;   // switched in the title box, else in the paragraph box
+        bool hangulKey; // the Hangul key, else Shift+Space
+    } cases[] = {
+        {"Shift+Space in the title", true, false},
+        {"Hangul key in the title", true, true},
+        {"Shift+Space in the paragraph", false, false},
+        {"Hangul key in the paragraph", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmAddItem& d = open(Kind::LongText);
+        QWidget* where = c.inTitle ? static_cast<QWidget*>(d.Text1) : d.Text2;
+        where->setFocus();
+        if (c.hangulKey)
+            QTest::sendKeyEvent(QTest::Click, where, Qt::Key_Hangul, QString(), Qt::NoModifier);
+        else
+            QTest::keyClick(where, Qt::Key_Space, Qt::ShiftModifier);
+        ASSERT_TRUE(d.Text1->hangulMode());
+        ASSERT_TRUE(d.Text2->hangulMode());
+        d.Text1->setFocus();
+        type(QStringLiteral("dlfrl")); // 일기
+        d.Text2->setFocus();
+        typeParagraph(QStringLiteral("dkssud")); // 안녕
+        click(d.Command3);
+        EXPECT_EQ(readAppFile(QString::fromUtf8("일기.qsl")), cp949(QString::fromUtf8("안녕\r\n")));
+        dialog.reset();
+        QFile::remove(appFile(QString::fromUtf8("일기.qsl")));
+        dialogs.messages.clear();
+    }
+}
+
 TEST_F(AddItem, ATitleDifferingOnlyInLetterCaseReplacesThatFile) {
     writeAppFile(QStringLiteral("Seasons.QSL"), "old\r\n");
     frmAddItem& d = open(Kind::LongText);

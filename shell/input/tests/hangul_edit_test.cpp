@@ -494,14 +494,105 @@ TEST(SetHangulMode, SetsEveryBoxOfTheWindow) {
     QStrokeMain::SetHangulMode(&window, true);
     EXPECT_TRUE(direct->hangulMode());
     EXPECT_TRUE(nested->hangulMode());
+    // A page inside the window sets the window's mode: every box of the window follows.
     QStrokeMain::SetHangulMode(frame, false);
-    EXPECT_TRUE(direct->hangulMode());
-    EXPECT_FALSE(nested->hangulMode());
-    QStrokeMain::SetHangulMode(direct, false); // a box is a window of its own too
     EXPECT_FALSE(direct->hangulMode());
+    EXPECT_FALSE(nested->hangulMode());
+    QStrokeMain::SetHangulMode(direct, true);
+    EXPECT_TRUE(direct->hangulMode());
+    EXPECT_TRUE(nested->hangulMode());
     EXPECT_EQ(plain->text(), QString());
+
+    HangulLineEdit alone; // a box is a window of its own too
+    QStrokeMain::SetHangulMode(&alone, true);
+    EXPECT_TRUE(alone.hangulMode());
+    EXPECT_TRUE(direct->hangulMode());
 
     QWidget bare; // nothing to switch: left alone
     QStrokeMain::SetHangulMode(&bare, true);
     QStrokeMain::SetHangulMode(nullptr, true);
+}
+
+// One input mode per window, as an input method context keeps it: however the mode is
+// switched in one box, the other boxes of the window type in the new mode, and a box of
+// another window keeps its own.
+TEST(WindowMode, EverySwitchInOneBoxSwitchesTheWholeWindow) {
+    struct Way {
+        const char* name;
+        std::function<void(HangulLineEdit*)> toggle;
+    };
+    const Way ways[] = {
+        {"Hangul key", [](HangulLineEdit* b) { clickHangulKey(b); }},
+        {"Shift+Space",
+         [](HangulLineEdit* b) { QTest::keyClick(b, Qt::Key_Space, Qt::ShiftModifier); }},
+        {"badge",
+         [](HangulLineEdit* b) {
+             const QPoint badge(b->width() - b->textMargins().right() / 2 - 2, b->height() / 2);
+             QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, badge);
+         }},
+        {"setHangulMode", [](HangulLineEdit* b) { b->setHangulMode(!b->hangulMode()); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        QWidget window; // the editor's title and paragraph, or two lines of a page
+        auto* layout = new QVBoxLayout(&window);
+        auto* title = new HangulLineEdit;
+        auto* paragraph = new HangulTextEdit;
+        auto* nextLine = new HangulLineEdit;
+        layout->addWidget(title);
+        layout->addWidget(paragraph);
+        layout->addWidget(nextLine);
+        HangulLineEdit elsewhere; // a window of its own
+        window.resize(300, 200);
+        window.show();
+        elsewhere.show();
+        QApplication::setActiveWindow(&window);
+        title->setFocus();
+        QApplication::processEvents();
+
+        way.toggle(title);
+        ASSERT_TRUE(title->hangulMode());
+        EXPECT_TRUE(paragraph->hangulMode());
+        EXPECT_TRUE(nextLine->hangulMode());
+        EXPECT_FALSE(elsewhere.hangulMode());
+
+        // The paragraph box types Hangul without a switch of its own.
+        paragraph->setFocus();
+        QTest::keyClicks(paragraph, QStringLiteral("dkssud"));
+        paragraph->commitComposition();
+        EXPECT_EQ(paragraph->toPlainText(), u("안녕"));
+
+        // And back from another box.
+        way.toggle(nextLine);
+        EXPECT_FALSE(title->hangulMode());
+        EXPECT_FALSE(paragraph->hangulMode());
+        EXPECT_FALSE(nextLine->hangulMode());
+    }
+}
+
+TEST(WindowMode, ABoxThatJoinsTheWindowLaterTakesUpItsMode) {
+    QWidget window;
+    auto* first = new HangulLineEdit(&window);
+    window.show();
+    first->setHangulMode(true);
+    auto* later = new HangulLineEdit(&window); // a page made after the switch
+    EXPECT_FALSE(later->hangulMode());
+    later->show();
+    EXPECT_TRUE(later->hangulMode());
+}
+
+TEST(WindowMode, TheSyllableBeingComposedIsCommittedByASwitchInAnotherBox) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* a = new HangulLineEdit;
+    auto* b = new HangulLineEdit;
+    layout->addWidget(a);
+    layout->addWidget(b);
+    window.show();
+    a->setHangulMode(true);
+    QTest::keyClicks(a, QStringLiteral("gks")); // 한 still open
+    ASSERT_TRUE(a->isComposing());
+    b->setHangulMode(false);
+    EXPECT_FALSE(a->isComposing());
+    EXPECT_EQ(a->text(), u("한"));
 }
