@@ -75,6 +75,10 @@ bool latinForHangul(const QString& model, QStringView stretch, qsizetype start) 
 bool hangulForLatin(const QString& model, QStringView stretch, qsizetype start) {
     if (!isHangul(stretch.front()) || start >= model.size() || !isAsciiLetter(model[start]))
         return false;
+    // A Latin letter was typed in English mode: the typist has switched already.
+    for (QChar c : stretch)
+        if (isAsciiLetter(c))
+            return false;
     QString keys;
     for (QChar c : stretch)
         appendKeysOrSelf(c, keys);
@@ -89,18 +93,22 @@ bool hangulForLatin(const QString& model, QStringView stretch, qsizetype start) 
 } // namespace
 
 SwappedInput detectSwappedInput(const QString& model, const QString& typed) {
+    // The stretches to try begin where a wrong run begins: at the start, or right after a
+    // character typed where the model has the same one. The latest is tried first; an
+    // earlier one is tried when it fails, so that a character that happens to agree
+    // (the blank between two words typed in the wrong mode) does not end the stretch.
     const qsizetype n = typed.size();
-    qsizetype start = n;
-    while (start > 0 && (start > model.size() || typed[start - 1] != model[start - 1]))
-        --start;
-    if (n - start < 2)
-        return SwappedInput::None;
-    const QStringView stretch =
-        QStringView(typed).mid(start, qMin<qsizetype>(n - start, kSwapHeadLength));
-    if (latinForHangul(model, stretch, start))
-        return SwappedInput::LatinForHangul;
-    if (hangulForLatin(model, stretch, start))
-        return SwappedInput::HangulForLatin;
+    for (qsizetype start = n - 2; start >= 0; --start) {
+        if (start < model.size() && typed[start] == model[start])
+            continue; // a stretch begins with a wrong character
+        if (start > 0 && (start > model.size() || typed[start - 1] != model[start - 1]))
+            continue; // not just after an agreement point
+        const QStringView stretch = QStringView(typed).mid(start);
+        if (latinForHangul(model, stretch, start))
+            return SwappedInput::LatinForHangul;
+        if (hangulForLatin(model, stretch, start))
+            return SwappedInput::HangulForLatin;
+    }
     return SwappedInput::None;
 }
 

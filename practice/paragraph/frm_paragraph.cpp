@@ -11,6 +11,7 @@
 #include "shell/core/services.h"
 #include "shell/core/twips.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/input/two_set_keys.h"
 #include "shell/ui/fonts.h"
 
 #include <QCoreApplication>
@@ -301,7 +302,9 @@ bool frmParagraph::FillBlock(bool fromStart) {
     ParagraphInput* first = txtInput_[0];
     first->setEnabled(true);
     focusBox(first);
-    QStrokeMain::SetHangulMode(this, false);
+    // Each line starts in the mode of its model: a Korean line in Hangul, any other in
+    // English, so that a typist need not switch at every line of a Korean text.
+    QStrokeMain::SetHangulMode(this, twoset::startsInHangul(block.lines[0]));
     judge_ = LineJudgeState{1, false};
     QStrokeMain::TimingReset = true;
     return true;
@@ -322,7 +325,7 @@ void frmParagraph::LineDone(int i) {
     ParagraphInput* next = txtInput_[size_t(i + 1)];
     next->setEnabled(true);
     focusBox(next);
-    QStrokeMain::SetHangulMode(this, false);
+    QStrokeMain::SetHangulMode(this, twoset::startsInHangul(lblView_[size_t(i + 1)]->text()));
     next->clear();
 }
 

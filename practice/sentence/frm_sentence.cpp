@@ -10,6 +10,7 @@
 #include "shell/core/twips.h"
 #include "shell/core/version.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/input/two_set_keys.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/frame_widgets.h"
 
@@ -189,7 +190,7 @@ void frmSentence::lstLevel_Click() {
             txtInput_->setEnabled(true);
             txtInput_->clear();
             focusInput();
-            QStrokeMain::SetHangulMode(this, false);
+            QStrokeMain::SetHangulMode(this, twoset::startsInHangul(lblExm_->text()));
             letPendingEventsRun();
         }
     }
@@ -229,6 +230,9 @@ bool frmSentence::NextSentence() {
         const double r = services().random ? services().random->next() : 0.0;
         const int k = drawSentenceIndex(r, int(mSentences_.size()));
         lblExm_->setText(trimBlanks(mSentences_.at(k)));
+        // Each sentence starts in the mode of its model (Korean proverbs and sayings
+        // stand beside English ones in the same level).
+        QStrokeMain::SetHangulMode(this, twoset::startsInHangul(lblExm_->text()));
         return true;
     }
 

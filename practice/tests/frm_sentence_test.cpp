@@ -1,5 +1,6 @@
 // The short-sentence page driven through real key events on the offscreen platform,
 // with the clock, the random generator, the dialogs and the main frame faked.
+#include "content/practice_files.h"
 #include "practice/hint/swap_hint.h"
 #include "practice/sentence/frm_sentence.h"
 #include "practice/typing/sentence_rules.h"
@@ -542,7 +543,8 @@ TEST_F(SentencePage, KoreanModelTypedInEnglishModeBringsTheSwapHintAndSwitchingC
     open();
     page->FormActivate();
     ASSERT_EQ(model(), QStringLiteral("안녕하세요"));
-    ASSERT_FALSE(txtInput()->hangulMode());
+    ASSERT_TRUE(txtInput()->hangulMode()); // a Korean sentence starts in Hangul
+    txtInput()->setHangulMode(false);      // the typist switches to English all the same
     const QString hint = swapHintText(SwappedInput::LatinForHangul);
 
     type(QStringLiteral("d")); // one wrong character: no hint yet
@@ -594,6 +596,62 @@ TEST_F(SentencePage, KoreanModelTypedInEnglishModeBringsTheSwapHintAndSwitchingC
     EXPECT_FALSE(txtInput()->modeEmphasised());
 }
 
+TEST_F(SentencePage, EachSentenceStartsInTheModeOfItsModel) {
+    writeAppFile(QStringLiteral("proverb.QSD"),
+                 content::encodeCp949(QStringLiteral("오늘 아침 출발\r\nGo home\r\n")).bytes);
+    random.values = {0.0, 0.9, 0.0};
+    open().lstLevel()->setCurrentRow(7);
+    ASSERT_EQ(model(), QStringLiteral("오늘 아침 출발"));
+    EXPECT_TRUE(txtInput()->hangulMode());
+    type(QStringLiteral("dhsmf dkcla cnfqkf "));
+    ASSERT_EQ(model(), QStringLiteral("Go home"));
+    EXPECT_FALSE(txtInput()->hangulMode());
+    EXPECT_EQ(page->wrongCount(), 0);
+    type(QStringLiteral("Go home "));
+    ASSERT_EQ(model(), QStringLiteral("오늘 아침 출발"));
+    EXPECT_TRUE(txtInput()->hangulMode());
+    EXPECT_EQ(page->wrongCount(), 0);
+}
+
+// The hint over whole typed phrases: it holds while everything typed since the last
+// agreement with the model is the model in the other mode, a blank that happens to agree
+// included; a typo in a right phrase never brings it; the switch takes it away.
+TEST_F(SentencePage, TheSwapHintHoldsOverAWholePhraseTypedInTheWrongMode) {
+    writeAppFile(QStringLiteral("sentence0.QSD"),
+                 content::encodeCp949(QStringLiteral("오늘 아침 출발하는 기차\r\n")).bytes);
+    const QString hint = swapHintText(SwappedInput::LatinForHangul);
+    const struct {
+        const char* name;
+        bool english;     // typed in English mode
+        const char* keys; // one key at a time
+        bool hinted;      // from the second key on
+    } cases[] = {
+        {"the phrase in English mode", true, "dhsmf dkcla c", true},
+        {"a typo in the right phrase", false, "dhsmf dkcka cnf", false},
+        {"right all along", false, "dhsmf dkcla cnf", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        page->FormActivate();
+        txtInput()->setHangulMode(!c.english);
+        const QString keys = QString::fromLatin1(c.keys);
+        for (int k = 0; k < keys.size(); ++k) {
+            type(keys.mid(k, 1));
+            if (k >= 1) {
+                EXPECT_EQ(frame.helper, c.hinted ? hint : kHelp) << "after " << k + 1 << " keys";
+            }
+            EXPECT_EQ(txtInput()->modeEmphasised(), c.hinted && k >= 1);
+        }
+        if (c.hinted) {
+            QTest::keyClick(txtInput(), Qt::Key_Space, Qt::ShiftModifier); // to Hangul
+            EXPECT_EQ(frame.helper, kHelp);
+            EXPECT_FALSE(txtInput()->modeEmphasised());
+        }
+        page.reset();
+    }
+}
+
 TEST_F(SentencePage, TheSwapHintChangesNoMarkCountOrFigure) {
     // The same keys against a Korean model (the hint speaks) and against a model of the
     // same length without Hangul (it cannot): every mark, count, sound and figure agrees.
@@ -612,6 +670,7 @@ TEST_F(SentencePage, TheSwapHintChangesNoMarkCountOrFigure) {
             t.clear();
         open();
         page->FormActivate();
+        txtInput()->setHangulMode(false); // the same keys in English mode for both models
         std::vector<Seen> seen;
         hinted = false;
         for (const QString& k :

@@ -70,6 +70,13 @@ bool isHangul(QChar c) {
     return (u >= kFirstSyllable && u <= kLastSyllable) || (u >= kFirstJamo && u <= kLastJamo);
 }
 
+bool startsInHangul(QStringView line) {
+    for (QChar c : line)
+        if (c.isLetter())
+            return isHangul(c);
+    return false;
+}
+
 const char* keysOfJamo(char16_t jamo) {
     if (jamo < kFirstJamo || jamo > kLastJamo)
         return nullptr;

@@ -4,12 +4,18 @@
 // keys into syllables is libhangul's (HangulComposer). No widgets.
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace qs::twoset {
 
 // True for a Hangul syllable (U+AC00..U+D7A3) or compatibility jamo (U+3131..U+3163),
 // the characters that Hangul input puts into a box.
 bool isHangul(QChar c);
+
+// The mode a line of text is typed in from its start: Hangul when its first letter is
+// Hangul, alphanumeric otherwise. Digits, blanks and punctuation type the same in both
+// modes and are passed over; a line without a letter starts alphanumeric.
+bool startsInHangul(QStringView line);
 
 // The keys that type a compatibility jamo: one letter, upper case for the five shifted
 // consonants and two shifted vowels ("R" for ㄲ, "O" for ㅒ), two letters for a jamo

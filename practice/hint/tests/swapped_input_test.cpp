@@ -37,8 +37,12 @@ TEST(SwappedInput, LatinTypedForHangul) {
         {"안녕 하세요", "안녕 gk", kLatin, "after a right word and blank"},
         {"안녕, 세상", "dkssud,", kLatin, "punctuation stands for itself"},
         {"까치", "Rkcl", kLatin, "a shifted consonant"},
-        {"가나다라마바사아자차카타파하", "rkskekfkakqktkdkwkckzkxkvkgk", kLatin,
-         "a stretch longer than the part that decides"},
+        {"가나다라마바사아자차카타파하", "rkskekfkakqktkdkwkckzkxkvkgk", kLatin, "a long stretch"},
+        {"아침 일찍 출발", "dkcla dlf", kLatin,
+         "the blank lands on the model's blank and the stretch goes on"},
+        {"아침 일찍", "dkcla dlfWlr", kLatin, "the whole phrase"},
+        {"아침 일찍 출발", "dkcla dlfWlr cnfqkf", kLatin, "three words"},
+        {"해가 뜬다", "gork Ems", kLatin, "the first syllable of the second word still open"},
     };
     for (const Case& c : cases)
         check(c);
@@ -53,6 +57,7 @@ TEST(SwappedInput, HangulTypedForLatin) {
         {"Quit", "뼈ㅑ", kHangul, "Shift+Q types ㅃ"},
         {"hello world", "hello ㅈㅐ", kHangul, "after a right word and blank"},
         {"hello", "ㅗ디ㅣㅐ ", kHangul, "typed past the model's end"},
+        {"hello world", "ㅗ디ㅣㅐ 재깅", kHangul, "two words, the blank between them"},
     };
     for (const Case& c : cases)
         check(c);
@@ -65,7 +70,12 @@ TEST(SwappedInput, NearMissesStaySilent) {
         {"hello", "Hello", kNone, "wrong case, the rest right"},
         {"hello", "HELLO", kNone, "wrong case all along"},
         {"hello", "helpp", kNone, "a typo inside a Latin word"},
-        {"hello", "ㅗ디l", kNone, "a right character ends the stretch"},
+        {"hello", "ㅗ디l", kNone, "a Latin letter: the typist has switched already"},
+        {"아침 일찍 출발", "아칌 일찍", kNone, "a typo in a right Korean phrase"},
+        {"아침 일찍 출발", "아침 일찌", kNone, "a syllable short of its final"},
+        {"아침 일찍 출발", "dkcla dlfqq", kNone, "a typo after two swapped words"},
+        {"아침 일찍 출발", "dkcla 일찍", kNone, "switched after the first word"},
+        {"hello world", "ㅗ디ㅣㅐ wo", kNone, "switched after the first word"},
         {"안녕하세요", "안뇽", kNone, "a typo inside a Hangul word"},
         {"안녕하세요", "안녕허새", kNone, "two Hangul typos in a row"},
         {"안녕하세요", "dkssyd", kNone, "a typo inside the swapped letters"},

@@ -10,6 +10,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/twips.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/input/two_set_keys.h"
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
@@ -140,6 +141,28 @@ class ParagraphPage : public ServicesFixture {
         for (const auto& m : dialogs.messages)
             t << m.text;
         return t;
+    }
+    // Types a line as shown, key by key as a Korean typist does in whatever mode the box
+    // is in: the two-set keys of each Hangul syllable, every other character as itself.
+    // No mode switch is pressed.
+    void typeLineByKeys(int i) {
+        for (const QChar c : view(i)) {
+            QString keys;
+            if (!twoset::appendKeys(c, keys))
+                keys = c;
+            for (const QChar k : keys) {
+                // A letter key as a keyboard sends it: its key, Shift for a capital, and
+                // the character it types in English mode.
+                const char16_t u = QChar(k).toLower().unicode();
+                if (u >= 'a' && u <= 'z') {
+                    const bool upper = k.isUpper();
+                    sendKey(box(i), Qt::Key(Qt::Key_A + (u - 'a')),
+                            upper ? Qt::ShiftModifier : Qt::NoModifier, QString(k));
+                } else {
+                    QTest::keyClicks(box(i), QString(k));
+                }
+            }
+        }
     }
 
     std::unique_ptr<frmParagraph> page;
@@ -273,7 +296,7 @@ TEST_F(ParagraphPage, HangulSyllablesAreJudgedOnceFinished) {
     writeText(QStringLiteral("K"), {QStringLiteral("가나"), QStringLiteral("다")});
     open(QStringLiteral("K"));
     EXPECT_EQ(view(0), QStringLiteral("가나 "));
-    box(0)->setHangulMode(true);
+    EXPECT_TRUE(box(0)->hangulMode()); // a Korean line starts in Hangul input
     QTest::keyClick(box(0), Qt::Key_R);
     QTest::keyClick(box(0), Qt::Key_K);
     EXPECT_EQ(box(0)->text(), QString()); // 가 is still being composed
@@ -289,7 +312,7 @@ TEST_F(ParagraphPage, HangulSyllablesAreJudgedOnceFinished) {
     EXPECT_EQ(page->wrongCount(), 0);
     EXPECT_TRUE(QStrokeMain::TimingReset); // the line is done: a new measurement
     EXPECT_EQ(enabledBox(), 1);
-    EXPECT_FALSE(box(1)->hangulMode()); // every line starts in alphanumeric input
+    EXPECT_TRUE(box(1)->hangulMode()); // so does the next one
     EXPECT_TRUE(sound.played.isEmpty());
 }
 
@@ -725,6 +748,8 @@ TEST_F(ParagraphPage, TheSwapHintComesOnTheLineBeingTypedAndGoesWithTheSwitch) {
         QTest::keyClick(box(0), Qt::Key_Backspace);
     typeLine(0);
     ASSERT_EQ(enabledBox(), 1);
+    ASSERT_TRUE(box(1)->hangulMode()); // the Korean line starts in Hangul input
+    box(1)->setHangulMode(false);      // the typist switches to English all the same
     type(1, QStringLiteral("d"));
     EXPECT_EQ(frame.helper, help);
     type(1, QStringLiteral("k"));
@@ -900,3 +925,61 @@ TEST_F(HostedParagraphPage, KeysReachingTheBoxOfAHiddenPageAreIgnored) {
 }
 
 } // namespace
+
+// A Korean typist never presses Shift+Space: every line, and the first line of the text,
+// starts in the mode of its model line, whatever mode the line before it ended in.
+TEST_F(ParagraphPage, EachLineStartsInTheModeOfItsModelAndTypesRightWithoutASwitch) {
+    const struct {
+        const char* line;
+        bool hangul;
+    } lines[] = {
+        {"바다는 넓고 하늘은 높다", true},
+        {"Sea and sky", false},
+        {"3월의 바다", true},     // a digit first: the first letter decides
+        {"    ", false},          // a line of blanks
+        {"2026 Seoul", false},    // a digit first, then Latin
+        {"파도 소리", true},      // the first line of the next block
+        {"\"안녕,\" 하고", true}, // punctuation first
+    };
+    QStringList text;
+    for (const auto& l : lines)
+        text << QString::fromUtf8(l.line);
+    writeText(QStringLiteral("K"), text);
+    open(QStringLiteral("K"));
+    for (int n = 0; n < int(std::size(lines)); ++n) {
+        SCOPED_TRACE(lines[n].line);
+        const int i = n % frmParagraph::kLines;
+        ASSERT_EQ(enabledBox(), i);
+        ASSERT_EQ(view(i).trimmed(), QString::fromUtf8(lines[n].line).trimmed());
+        EXPECT_EQ(box(i)->hangulMode(), lines[n].hangul);
+        typeLineByKeys(i);
+        if (n + 1 < int(std::size(lines))) {
+            EXPECT_EQ(box(i)->text(), view(i));
+        }
+    }
+    EXPECT_EQ(page->wrongCount(), 0);
+    EXPECT_GT(page->rightCount(), 0);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Speed : ") + frame.tools[1] + QStringLiteral("\r\nAcc'y : 100%"));
+}
+
+// The mode is the window's: switched in the line being typed, it is the mode of every
+// line box; the next line then starts in the mode of its own model.
+TEST_F(ParagraphPage, ASwitchInOneLineIsTheModeOfEveryLineBox) {
+    writeText(QStringLiteral("M"), {QStringLiteral("ab"), QStringLiteral("cd")});
+    open(QStringLiteral("M"));
+    ASSERT_FALSE(box(0)->hangulMode());
+    sendKey(box(0), Qt::Key_Space, Qt::ShiftModifier, QStringLiteral(" "));
+    for (int i = 0; i < frmParagraph::kLines; ++i)
+        EXPECT_TRUE(box(i)->hangulMode()) << i;
+    sendKey(box(0), Qt::Key_Space, Qt::ShiftModifier, QStringLiteral(" "));
+    typeLine(0);
+    ASSERT_EQ(enabledBox(), 1);
+    sendKey(box(1), Qt::Key_Hangul, Qt::NoModifier, QString());
+    for (int i = 0; i < frmParagraph::kLines; ++i)
+        EXPECT_TRUE(box(i)->hangulMode()) << i;
+    type(1, QStringLiteral("rk"));
+    box(1)->commitComposition();
+    EXPECT_EQ(box(1)->text(), QStringLiteral("가"));
+}

@@ -62,3 +62,27 @@ TEST(TwoSetKeys, OtherCharactersAreNotHangul) {
     EXPECT_EQ(keysOfJamo(0x3130), nullptr);
     EXPECT_EQ(keysOfJamo(0x3164), nullptr);
 }
+
+TEST(TwoSetKeys, ALineStartsInTheModeOfItsFirstLetter) {
+    const struct {
+        const char* line;
+        bool hangul;
+    } cases[] = {
+        {"바닷가 산책 ", true},
+        {"ㄱ부터 ㅎ까지 ", true},
+        {"Hello world ", false},
+        {"TV를 보았다 ", false},
+        {"3월의 바다 ", true},
+        {"2026 Seoul ", false},
+        {"   하늘 ", true},
+        {" hello ", false},
+        {"\"안녕,\" 하고 ", true},
+        {"... ok ", false},
+        {"12:30 ", false},
+        {" ", false},
+        {"", false},
+        {"漢字 공부 ", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(startsInHangul(QString::fromUtf8(c.line)), c.hangul) << c.line;
+}
