@@ -165,8 +165,8 @@ sleep 0.5
 xdotool type --delay 150 "tha"
 shot "$main" sentence
 
-# A Korean long text: the chooser lists the titles; the last ones are Korean. Typed in
-# Hangul mode (Shift+Space), with the Latin keys of the two-set layout.
+# A Korean long text: the chooser lists the titles; the last ones are Korean. A Korean
+# line starts in Hangul mode; typed with the Latin keys of the two-set layout.
 mode 3
 chooser=$(window "Select Sample")
 focus "$chooser"
@@ -175,10 +175,9 @@ xdotool key End
 sleep 0.3
 click "$chooser" 278 11 # the choose button
 sleep 1
-# The last title, "사계절 이야기", begins "봄이 오면": ㅂㅗㅁ ㅇㅣ, ㅇㅗ ㅁㅕㄴ. Typed at a
-# learner's pace, these keys are what the status bar and the chart show.
-xdotool key shift+space
-xdotool type --delay 650 "qhadl dhaus"
+# The last title, "할머니의 부엌", begins "할머니의 부엌": ㅎㅏㄹ ㅁㅓ ㄴㅣ ㅇㅢ, ㅂㅜ ㅇㅓㅋ.
+# Typed at a learner's pace, these keys are what the status bar and the chart show.
+xdotool type --delay 650 "gkfajsldml qndjz"
 shot "$main" paragraph
 
 mode 4

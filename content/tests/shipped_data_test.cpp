@@ -1,10 +1,14 @@
 // The practice material that ships with the program, read through the same library the
 // pages use.
 #include "content/practice_files.h"
+#include "shell/input/hangul_composer.h"
+#include "shell/input/two_set_keys.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,30 @@ bool typeable(const QString& text) {
             return false;
     }
     return true;
+}
+
+// What the practice boxes give for the line typed key by key on the two-set layout: each
+// Hangul syllable's keys composed in Hangul mode, printable ASCII typed as itself (which
+// ends the syllable being composed, as any key but a letter does in the boxes).
+QString typedOnTwoSet(const QString& line) {
+    qs::HangulComposer composer;
+    QString typed;
+    for (const QChar c : line) {
+        QString keys;
+        if (qs::twoset::appendKeys(c, keys)) {
+            for (const QChar k : keys)
+                typed += composer.process(char(k.unicode())).commit;
+        } else {
+            typed += composer.flush();
+            // A character that no key gives shows as the replacement character.
+            typed += c.unicode() >= 0x20 && c.unicode() < 0x7F ? c : QChar::ReplacementCharacter;
+        }
+    }
+    return typed + composer.flush();
+}
+
+qsizetype countHangul(const QStringList& lines) {
+    return std::count_if(lines.begin(), lines.end(), hasHangul);
 }
 
 QStringList shippedFiles() {
@@ -132,22 +160,37 @@ TEST(ShippedData, SayingsAndProverbsFitOnePracticeLine) {
             EXPECT_EQ(s, s.trimmed()) << s.toStdString();
             EXPECT_TRUE(typeable(s)) << s.toStdString();
         }
+        // Korean sayings and proverbs stand beside the English ones.
+        EXPECT_GE(countHangul(r.lines), 30);
+        EXPECT_GE(r.lines.size() - countHangul(r.lines), 30);
     }
 }
 
-TEST(ShippedData, GameWordsAreDistinctLowerCaseWordsOf3To10Letters) {
+TEST(ShippedData, GameWordsAreDistinctShortEnglishOrKoreanWords) {
     const LinesResult r = readGameWords(kData);
     ASSERT_TRUE(r.ok());
     EXPECT_GE(r.lines.size(), 400);
-    // All of them are within the game's reach.
+    // All of them are within the game's reach, with room for words the users add.
     EXPECT_EQ(readLines(kData, gameFileName()).lines.size(), r.lines.size());
+    EXPECT_LE(r.lines.size(), 460);
     EXPECT_EQ(QSet<QString>(r.lines.begin(), r.lines.end()).size(), r.lines.size());
+    qsizetype korean = 0;
     for (const QString& w : r.lines) {
+        if (hasHangul(w)) {
+            // Short common words: 2 to 4 syllables, Hangul alone.
+            ++korean;
+            EXPECT_GE(w.size(), 2) << w.toStdString();
+            EXPECT_LE(w.size(), 4) << w.toStdString();
+            for (const QChar c : w)
+                EXPECT_TRUE(c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3) << w.toStdString();
+            continue;
+        }
         EXPECT_GE(w.size(), 3) << w.toStdString();
         EXPECT_LE(w.size(), 10) << w.toStdString();
         for (const QChar c : w)
             EXPECT_TRUE(c >= QLatin1Char('a') && c <= QLatin1Char('z')) << w.toStdString();
     }
+    EXPECT_GE(korean * 4, r.lines.size()) << "a quarter of the words or more are Korean";
 }
 
 TEST(ShippedData, LongTextsInEnglishAndKoreanReadAsSeveralParagraphs) {
@@ -169,8 +212,25 @@ TEST(ShippedData, LongTextsInEnglishAndKoreanReadAsSeveralParagraphs) {
         EXPECT_EQ(readLines(kData, title + QStringLiteral(".QSL")).lines, paragraphs);
         korean += hasHangul(r.text);
     }
-    EXPECT_GE(korean, 2);
+    EXPECT_GE(korean, 6);
     EXPECT_GE(titles.size() - korean, 2);
+}
+
+TEST(ShippedData, EveryKoreanLineTypesRightFromItsTwoSetKeys) {
+    qsizetype checked = 0;
+    for (const QString& name : shippedFiles()) {
+        SCOPED_TRACE(name.toStdString());
+        const LinesResult r = readLines(kData, name);
+        ASSERT_TRUE(r.ok());
+        for (const QString& line : r.lines) {
+            if (!hasHangul(line))
+                continue;
+            EXPECT_EQ(typedOnTwoSet(line), line);
+            ++checked;
+        }
+    }
+    // A helper that skipped every line would pass the loop above.
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

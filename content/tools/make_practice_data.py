@@ -9,7 +9,8 @@ Every file is CP949 text with CR LF line ends. Run from anywhere:
 The report lists, for every level word file, the share of letters that come from that
 level's keys plus the home row. The script refuses to write material that breaks the
 layout the program relies on (spaces in word files, sayings over 61 characters, game
-words outside 3 to 10 letters, duplicates, characters CP949 cannot hold).
+words outside 3 to 10 letters or 2 to 4 Hangul syllables, duplicates, characters CP949
+cannot hold).
 """
 import os
 import sys
@@ -131,41 +132,216 @@ and, man. hand, land. and/or mask. fangs, slam. salad, hands. sand, gland. mall,
 """.split()
 
 GAME = """
-cat dog cow pig hen fox owl bat bee ant elk yak emu eel ape ram ewe horse sheep goat mouse
-rabbit tiger lion zebra giraffe monkey donkey camel turtle parrot eagle falcon pigeon
-sparrow salmon shark whale dolphin octopus lobster spider beetle hornet squirrel badger
-beaver otter walrus penguin panda koala kangaroo gorilla leopard cheetah buffalo moose deer
-wolf bear raccoon hamster lizard snake frog toad crab clam snail worm moth wasp
-bread butter cheese apple banana cherry grape lemon lime melon mango peach pear plum orange
-carrot potato tomato onion garlic pepper cabbage lettuce spinach celery radish pumpkin bean
-pea corn rice wheat noodle pasta pizza soup salad sugar salt honey cookie cake pie candy
-jelly jam milk cream yogurt coffee tea juice water egg bacon sausage steak chicken turkey
-muffin waffle pancake cereal oatmeal almond peanut walnut cashew strawberry
-river lake ocean sea island beach desert forest jungle valley canyon meadow hill mountain
-cliff cave stone rock sand soil mud clay cloud rain snow storm thunder wind breeze frost
-ice fog mist rainbow sunset sunrise moon star planet comet galaxy sky tree leaf branch root
-flower rose tulip daisy lily grass moss fern bush seed acorn pine maple oak willow bamboo
-table chair sofa bed lamp door window floor wall roof stairs kitchen oven stove fridge sink
-spoon fork knife plate bowl cup mug glass bottle kettle pot pan towel soap mirror clock
-pillow blanket carpet curtain basket bucket broom candle drawer shelf closet garden fence
-gate key lock
-book paper pencil pen eraser ruler desk board chalk lesson teacher student school library
-letter word sentence story poem page chapter music piano guitar violin drum flute song
-dance paint brush canvas camera picture movie radio phone computer keyboard screen printer
-run walk jump swim climb sing read write type speak listen think dream laugh smile cry
-shout whisper build carry catch throw push pull open close begin finish learn teach travel
-visit explore wonder remember forget borrow return share help
-happy sad brave calm quiet loud bright dark gentle strong quick slow tiny huge warm cold
-fresh clean simple honest clever kind proud lucky funny silly busy lazy early late
-train bus car truck bicycle boat ship plane rocket engine wheel road bridge tunnel city
-village market harbor castle tower temple palace museum station airport hotel hospital
-bakery farm barn tractor
-anchor arrow autumn blossom button cabin circle compass crystal diamond feather
-festival fountain harvest helmet jacket journey ladder lantern magnet marble needle
-orbit pebble pirate puzzle quilt ribbon saddle shadow shelter silver spring summer winter
-thimble ticket treasure trumpet umbrella velvet voyage wagon whistle wizard yarn zipper
+cat dog pig hen owl bat ant elk emu eel ram ewe sheep goat
+rabbit tiger zebra giraffe donkey camel parrot eagle pigeon
+sparrow shark whale octopus lobster beetle hornet badger
+beaver walrus penguin koala kangaroo leopard cheetah moose deer
+bear raccoon lizard snake toad crab snail worm wasp
+bread cheese apple cherry grape lime melon peach pear orange
+carrot tomato onion pepper cabbage spinach celery pumpkin bean
+corn rice noodle pasta soup salad salt honey cake pie
+jelly jam cream yogurt tea juice egg bacon steak chicken
+muffin waffle cereal oatmeal peanut walnut strawberry
+river ocean sea beach desert jungle valley meadow hill
+cliff cave rock sand mud clay rain snow thunder wind frost
+ice mist rainbow sunrise moon planet comet sky tree branch root
+rose tulip lily grass fern bush acorn pine oak willow
+table chair bed lamp window floor roof stairs oven stove sink
+spoon knife plate cup mug bottle kettle pan towel mirror clock
+blanket carpet basket bucket candle drawer closet garden
+gate key
+book paper pen eraser desk board lesson teacher school library
+word sentence poem page music piano violin drum song
+dance brush canvas picture movie phone computer screen printer
+walk jump climb sing write type listen think laugh smile
+shout whisper carry catch push pull close begin learn teach
+visit explore remember forget return share
+happy sad calm quiet bright dark strong quick tiny huge cold
+fresh simple honest kind proud funny silly lazy early
+train bus truck bicycle ship plane engine wheel bridge tunnel
+village market castle tower palace museum airport hotel
+bakery farm tractor
+anchor autumn blossom cabin circle crystal diamond
+festival fountain helmet jacket ladder lantern marble needle
+pebble pirate quilt ribbon shadow shelter spring summer
+thimble ticket trumpet umbrella voyage wagon wizard yarn
 """
 GAME = GAME.split()
+
+# Korean material: game words, sayings, proverbs and long texts of our own (the
+# proverbs are traditional and free to use).
+GAME_KO = """
+고양이 강아지 토끼 호랑이 사자 여우 돼지 오리 거북 다람쥐 기린 코끼리 원숭이
+병아리 참새 제비 나비 개미 꿀벌 잠자리 고래 상어 문어 오징어 새우 개구리
+사과 포도 딸기 수박 참외 복숭아 자두 감귤 바나나 레몬 호박 감자 고구마 당근
+오이 양파 마늘 김치 두부 만두 국수 라면 김밥 떡국 비빔밥 냉면 우유 식빵
+과자 사탕 하늘 구름 바다 바람 노을 무지개 햇살 달빛 별빛 소나기 눈사람 강물
+들판 숲길 나무 꽃잎 새싹 열매 단풍 의자 책상 침대 창문 거울 시계 연필 공책
+지우개 가방 우산 신발 양말 모자 이불 접시 숟가락 젓가락 학교 선생님 친구
+교실 운동장 숙제 시험 도서관 자동차 기차 버스 비행기 자전거 지하철 가족 엄마
+아빠 동생 할머니 할아버지 마을 시장 공원 놀이터 병원 그림 편지 음악 영화
+사진 여행 선물 생일 축구 야구 수영 등산 낚시 아침 점심 저녁 오늘 내일 어제
+여름 가을 겨울 사랑 행복 희망 용기 기쁨 미소 약속 인사 감사 노래
+""".split()
+GOLDEN_KO = """
+천천히 가도 멈추지 않으면 된다.
+오늘의 작은 연습이 내일의 큰 실력이 된다.
+실수는 배움으로 가는 계단이다.
+바른 자세가 빠른 손을 만든다.
+서두르지 말고 정확하게 치자.
+꾸준함은 재능을 이긴다.
+배움에는 끝이 없다.
+아는 것이 힘이다.
+웃는 얼굴로 하루를 시작하자.
+좋은 습관은 좋은 하루를 만든다.
+남과 비교하지 말고 어제의 나와 비교하자.
+한 걸음씩 가면 먼 길도 가깝다.
+마음이 고요하면 손끝도 차분해진다.
+포기하지 않는 사람이 결국 해낸다.
+작은 친절이 큰 기쁨을 만든다.
+감사하는 마음은 하루를 밝게 한다.
+오늘 할 일을 내일로 미루지 말자.
+책 속에 길이 있다.
+건강한 몸에 건강한 마음이 깃든다.
+시간은 누구에게나 공평하게 흐른다.
+정직은 가장 좋은 방법이다.
+배우고 때때로 익히면 또한 기쁘지 아니한가.
+손가락은 기억하고 마음은 자란다.
+쉬어 가는 것도 연습의 일부다.
+눈은 화면에, 손은 제자리에 두자.
+매일 조금씩, 그러나 빠짐없이.
+어려운 일도 나누면 가벼워진다.
+꿈을 꾸는 사람은 늙지 않는다.
+느려도 바르게 치는 것이 먼저다.
+내가 먼저 인사하면 세상이 밝아진다.
+끝까지 해 보기 전에는 아무도 모른다.
+오늘 흘린 땀은 내일의 웃음이 된다.
+좋은 친구는 인생의 보물이다.
+호기심은 배움의 첫걸음이다.
+작은 성공을 모아 큰 자신감을 만든다.
+잘 쉬는 사람이 잘 일한다.
+""".strip().split("\n")
+
+PROVERBS_KO = """
+가는 말이 고와야 오는 말이 곱다.
+낮말은 새가 듣고 밤말은 쥐가 듣는다.
+세 살 버릇 여든까지 간다.
+천 리 길도 한 걸음부터.
+티끌 모아 태산.
+시작이 반이다.
+소 잃고 외양간 고친다.
+돌다리도 두들겨 보고 건너라.
+백지장도 맞들면 낫다.
+원숭이도 나무에서 떨어진다.
+고래 싸움에 새우 등 터진다.
+발 없는 말이 천 리 간다.
+호랑이도 제 말 하면 온다.
+우물 안 개구리.
+콩 심은 데 콩 나고 팥 심은 데 팥 난다.
+누워서 떡 먹기.
+가랑비에 옷 젖는 줄 모른다.
+등잔 밑이 어둡다.
+빈 수레가 요란하다.
+아니 땐 굴뚝에 연기 날까.
+하늘이 무너져도 솟아날 구멍이 있다.
+윗물이 맑아야 아랫물이 맑다.
+쇠뿔도 단김에 빼라.
+믿는 도끼에 발등 찍힌다.
+바늘 도둑이 소 도둑 된다.
+떡 줄 사람은 생각도 않는데 김칫국부터 마신다.
+개구리 올챙이 적 생각 못 한다.
+구슬이 서 말이라도 꿰어야 보배.
+벼는 익을수록 고개를 숙인다.
+사공이 많으면 배가 산으로 간다.
+서당 개 삼 년이면 풍월을 읊는다.
+열 번 찍어 안 넘어가는 나무 없다.
+작은 고추가 맵다.
+지렁이도 밟으면 꿈틀한다.
+짚신도 제짝이 있다.
+호랑이 굴에 가야 호랑이 새끼를 잡는다.
+급할수록 돌아가라.
+공든 탑이 무너지랴.
+금강산도 식후경.
+말 한마디로 천 냥 빚을 갚는다.
+마른하늘에 날벼락.
+뛰는 놈 위에 나는 놈 있다.
+제 눈에 안경.
+땅 짚고 헤엄치기.
+옷이 날개다.
+꿩 먹고 알 먹는다.
+비 온 뒤에 땅이 굳어진다.
+될성부른 나무는 떡잎부터 알아본다.
+아는 길도 물어 가라.
+""".strip().split("\n")
+
+LONG_KO = {
+    "할머니의 부엌": [
+        "할머니의 부엌에는 언제나 무언가 끓고 있었다. 아궁이 대신 가스레인지를 쓰게 된 뒤에도 "
+        "할머니는 불 앞을 떠나지 않으셨다. 된장찌개가 보글보글 끓는 소리는 우리 집의 저녁 "
+        "시계와 같았다.",
+        "찬장 맨 위 칸에는 할머니만 아는 병들이 줄지어 서 있었다. 매실을 담근 병, 오미자를 "
+        "우린 병, 들기름을 짜서 모아 둔 병이 저마다 이름표도 없이 제자리를 지켰다. 할머니는 "
+        "뚜껑의 색만 보고도 무엇이 들었는지 단번에 아셨다.",
+        "나는 할머니 옆에 앉아 콩나물 꼬리를 다듬는 일을 맡았다. 손끝이 금방 지루해졌지만, "
+        "할머니가 들려주시는 옛날이야기를 듣다 보면 바구니가 어느새 가득 찼다. 이야기 속의 "
+        "마을은 지금 우리가 사는 동네와 많이 달랐다.",
+        "할머니는 음식을 할 때 계량컵을 쓰지 않으셨다. 간장은 한 바퀴, 소금은 한 꼬집, 설탕은 "
+        "눈대중으로 넣으셨다. 그래도 맛은 한 번도 틀린 적이 없었다. 비결을 여쭈면 그저 오래 "
+        "해 보면 손이 안다고 웃으셨다.",
+        "이제는 내가 부엌에 선다. 할머니처럼 손이 알 때까지는 아직 멀었지만, 찌개가 끓는 "
+        "소리를 들으면 그 시절의 저녁이 떠오른다. 맛있는 냄새는 기억을 부르는 가장 따뜻한 "
+        "초대장이다.",
+    ],
+    "자전거를 배운 날": [
+        "열 살 되던 해 여름, 아버지는 낡은 자전거 한 대를 마당에 세워 두셨다. 바퀴에는 녹이 "
+        "조금 슬어 있었지만, 새로 기름을 칠한 체인은 반짝반짝 빛났다. 나는 그날부터 자전거를 "
+        "배우기로 마음먹었다.",
+        "처음에는 페달에 발을 올리기도 전에 넘어졌다. 무릎이 까지고 팔꿈치에 멍이 들었다. "
+        "아버지는 뒤에서 안장을 붙잡고 천천히 따라오시며 앞만 보라고 말씀하셨다. 발밑을 "
+        "내려다보면 어김없이 핸들이 흔들렸다.",
+        "며칠이 지나자 몸이 조금씩 균형을 찾기 시작했다. 어느 저녁, 골목 끝까지 달려가서 "
+        "뒤를 돌아보니 아버지는 한참 뒤에 서서 손을 흔들고 계셨다. 언제 손을 놓으셨는지 "
+        "나는 전혀 알지 못했다.",
+        "그 순간의 기분은 지금도 또렷하다. 바람이 얼굴에 닿고, 길이 앞으로 끝없이 펼쳐지는 "
+        "것 같았다. 혼자 해냈다는 뿌듯함과 아버지가 곁에 있었다는 든든함이 한꺼번에 밀려왔다.",
+        "무엇이든 처음 배울 때는 넘어지는 시간이 필요하다. 타자를 배우는 일도 다르지 않다. "
+        "자판을 내려다보고 싶은 마음을 참고 화면을 보며 치다 보면, 어느 날 손가락이 저절로 "
+        "길을 찾는다.",
+    ],
+    "도서관에서 보낸 오후": [
+        "비가 내리는 토요일 오후, 우산을 접고 동네 도서관에 들어섰다. 문을 여는 순간 종이와 "
+        "나무 냄새가 섞인 공기가 나를 맞았다. 창가 자리에는 벌써 몇 사람이 책에 푹 빠져 있었다.",
+        "나는 서가 사이를 천천히 걸었다. 역사책 옆에는 요리책이 있고, 요리책 옆에는 별자리를 "
+        "설명하는 두꺼운 도감이 꽂혀 있었다. 아무 계획 없이 책등의 제목을 읽어 내려가는 것만으로도 "
+        "작은 여행을 하는 기분이 들었다.",
+        "결국 손에 든 것은 바다를 건너간 탐험가들의 이야기였다. 창가의 빈자리에 앉아 첫 장을 "
+        "넘기자 빗소리가 점점 멀어졌다. 거친 파도와 낯선 섬, 밤하늘의 별을 보고 길을 찾는 "
+        "선원들의 모습이 눈앞에 그려졌다.",
+        "한참을 읽다가 고개를 드니 창밖이 어느새 어둑해져 있었다. 사서 선생님이 조용히 불을 "
+        "켜 주셨고, 옆자리의 아이는 그림책을 품에 안은 채 졸고 있었다. 도서관의 시간은 바깥보다 "
+        "느리게 흐르는 것 같았다.",
+        "나는 그 책을 빌려 가방에 넣었다. 집으로 돌아오는 길에는 비가 그치고 젖은 보도블록 "
+        "위로 가로등 불빛이 번졌다. 오늘 하루가 한 권의 책처럼 조용하고 넉넉하게 저물었다.",
+    ],
+    "작은 텃밭 가꾸기": [
+        "올봄 우리 가족은 아파트 옥상의 작은 텃밭 한 칸을 얻었다. 가로세로 두 걸음 남짓한 "
+        "땅이었지만, 무엇을 심을지 의논하는 동안 온 가족의 얼굴이 밝아졌다. 결국 상추와 "
+        "방울토마토, 고추와 깻잎을 심기로 했다.",
+        "흙을 고르고 모종을 심는 날, 손톱 밑이 까맣게 되도록 흙을 만졌다. 동생은 물뿌리개를 "
+        "들고 이리저리 뛰어다녔고, 어머니는 모종 사이를 한 뼘씩 띄워야 한다고 여러 번 "
+        "일러 주셨다.",
+        "처음 몇 주는 아무 변화도 없는 것 같았다. 그러다 어느 아침, 상추 잎이 손바닥만큼 "
+        "자라 있는 것을 보고 깜짝 놀랐다. 식물은 보이지 않는 곳에서 매일 조금씩 자라고 "
+        "있었던 것이다.",
+        "여름이 되자 방울토마토가 빨갛게 익기 시작했다. 갓 딴 토마토를 옷에 쓱 닦아 한입 "
+        "베어 물면 햇볕의 맛이 났다. 우리는 이웃들에게도 상추와 깻잎을 한 봉지씩 나누어 "
+        "드렸다.",
+        "텃밭은 기다리는 법을 가르쳐 주었다. 물을 주고 잡초를 뽑는 일은 작고 반복되는 일이지만, "
+        "그 작은 일이 모여 식탁 위의 풍성한 한 끼가 된다. 연습도 농사와 닮아서, 오늘 심은 "
+        "것은 조금 뒤에야 열매를 맺는다.",
+    ],
+}
+
 
 GOLDEN = """
 Small steps every day build a long road.
@@ -432,11 +608,17 @@ def level_report():
     return lines
 
 
-def sayings(name, text):
-    items = [l for l in text.strip().split("\n")]
+def is_hangul_word(w):
+    return all(0xAC00 <= ord(c) <= 0xD7A3 for c in w)
+
+
+def sayings(name, text, korean):
+    items = [l for l in text.strip().split("\n")] + korean
     check_unique(name, items)
     if len(items) < 60:
         fail(f"{name}: only {len(items)} lines")
+    if len(korean) < 30:
+        fail(f"{name}: only {len(korean)} Korean lines")
     for s in items:
         if not 1 <= len(s) <= 61 or not typeable(s) or s != s.strip():
             fail(f"{name}: bad line '{s}' ({len(s)} characters)")
@@ -444,23 +626,30 @@ def sayings(name, text):
 
 
 def game_words():
-    check_unique("game", GAME)
-    if len(GAME) < 400:
-        fail(f"game: only {len(GAME)} words")
+    words = GAME + GAME_KO
+    check_unique("game", words)
+    # The game reads the first 500 lines; leave room for words the users add.
+    if not 400 <= len(words) <= 460:
+        fail(f"game: {len(words)} words")
+    if len(GAME_KO) * 4 < len(words):
+        fail(f"game: only {len(GAME_KO)} Korean words")
     for w in GAME:
         if not (3 <= len(w) <= 10 and w.isascii() and w.isalpha() and w.islower()):
             fail(f"game: bad word '{w}'")
-    return GAME
+    for w in GAME_KO:
+        if not (2 <= len(w) <= 4 and is_hangul_word(w)):
+            fail(f"game: bad Korean word '{w}'")
+    return words
 
 
 def files():
     out = {}
     for index, *_ in LEVELS:
         out[f"sentence{index}.QSD"] = WORDS[index]
-    out["golden.QSD"] = sayings("golden", GOLDEN)
-    out["proverb.QSD"] = sayings("proverb", PROVERBS)
+    out["golden.QSD"] = sayings("golden", GOLDEN, GOLDEN_KO)
+    out["proverb.QSD"] = sayings("proverb", PROVERBS, PROVERBS_KO)
     out["game.QSD"] = game_words()
-    for title, paragraphs in LONG_TEXTS.items():
+    for title, paragraphs in {**LONG_TEXTS, **LONG_KO}.items():
         for p in paragraphs:
             if not p or not typeable(p) or p != p.strip():
                 fail(f"{title}: bad paragraph '{p[:30]}...'")
@@ -492,7 +681,7 @@ def main():
         print(line)
     print(f"golden.QSD: {len(wanted['golden.QSD'])} sayings, proverb.QSD: "
           f"{len(wanted['proverb.QSD'])} proverbs, game.QSD: {len(wanted['game.QSD'])} words, "
-          f"{len(LONG_TEXTS)} long texts")
+          f"{len(LONG_TEXTS) + len(LONG_KO)} long texts")
     if stale:
         fail("out of date: " + ", ".join(stale))
 
