@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -67,6 +68,12 @@ frmKeyboard::frmKeyboard(QWidget* parent)
               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wrong "));
     lblFault_ = makeLabel(this, "lblFault", twRect(6585, 390, 510, 300), arialFont(9.75),
                           Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    // A third row under Right and Wrong, at their spacing: how far the level has to go.
+    makeLabel(this, "Label3", twRect(5610, 630, 900, 300), arialFont(9.75),
+              Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("To go "));
+    lblToGo_ = makeLabel(this, "lblToGo", twRect(6585, 630, 510, 300), arialFont(9.75),
+                         Qt::AlignRight | Qt::AlignVCenter);
+    lblToGo_->setToolTip(QStringLiteral("Right keys still needed to finish this level"));
 
     lstLevel_ = new QListWidget(this);
     lstLevel_->setObjectName(QStringLiteral("lstLevel"));
@@ -77,11 +84,46 @@ frmKeyboard::frmKeyboard(QWidget* parent)
     lstLevel_->setFocusPolicy(Qt::NoFocus);
     lstLevel_->addItems(levelCaptions());
     fitListToItems(lstLevel_); // all seven levels show at once
+    // The page takes the list's mouse buttons itself (see eventFilter), so that a click
+    // chooses even the current entry and the highlight is never left on another row.
+    lstLevel_->viewport()->installEventFilter(this);
     connect(lstLevel_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && !selectingRow_)
             SetLevel(static_cast<qint16>(row));
     });
     lstLevel_->setCurrentRow(0);
+}
+
+bool frmKeyboard::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != lstLevel_->viewport())
+        return Page::eventFilter(watched, e);
+    // A click on an entry (pressed and released over it) starts that level. The list's
+    // own handling never runs: it would select the clicked row after a level end had
+    // moved the level on, and it ignores a click on the current row.
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        pressedRow_ =
+            m->button() == Qt::LeftButton ? lstLevel_->indexAt(m->position().toPoint()).row() : -1;
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        pressedRow_ = -1; // the first click of the two has chosen already
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const int row = pressedRow_;
+        pressedRow_ = -1;
+        if (m->button() == Qt::LeftButton && row >= 0 &&
+            lstLevel_->indexAt(m->position().toPoint()).row() == row)
+            SetLevel(static_cast<qint16>(row));
+        return true;
+    }
+    case QEvent::MouseMove:
+        return static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
+    default:
+        return false;
+    }
 }
 
 void frmKeyboard::selectRow(int row) {
@@ -124,6 +166,7 @@ void frmKeyboard::NextKey() {
 
 void frmKeyboard::FormActivate() {
     setHangul(false);
+    showDrill(); // the Retry count may have changed meanwhile
     if (MainFrame* f = frame())
         f->setHelperSay(kHelp);
 }
@@ -168,30 +211,35 @@ void frmKeyboard::keyPress(const QKeyEvent& e) {
     if (e.isAutoRepeat() || !isVisible())
         return; // a held key counts once; a hidden page has no drill on show
     VKey v = toVKey(e);
+    const auto released = lastRelease_;
+    lastRelease_ = {};
     // Repeats the platform does not flag: a second press without a release, or a release
     // and a press of the same key carrying the same time (X11 repeats a held key as such
-    // pairs, and does not always say so).
+    // pairs, and does not always say so). Such a release was no release: the key shows
+    // again what it showed while held.
     if (v.code > 0 && v.code < int(held_.size())) {
         if (held_.test(size_t(v.code)))
             return;
-        if (v.code == lastRelease_.code && e.timestamp() != 0 &&
-            e.timestamp() == lastRelease_.time) {
-            held_.set(size_t(v.code));
+        held_.set(size_t(v.code));
+        if (v.code == released.code && e.timestamp() != 0 && e.timestamp() == released.time) {
+            drill_.undoRelease(v.code);
+            showDrill();
             return;
         }
-        held_.set(size_t(v.code));
+    }
+    // Ctrl+Up and Ctrl+Down choose the level above or below; the drill never sees them.
+    if (v.shift == kCtrl && (e.key() == Qt::Key_Up || e.key() == Qt::Key_Down)) {
+        const int row = lstLevel_->currentRow() + (e.key() == Qt::Key_Up ? -1 : 1);
+        if (row >= 0 && row < lstLevel_->count())
+            SetLevel(static_cast<qint16>(row));
+        return;
     }
     if (hangul_ && compositionLetter(e))
         v.code = kVkProcessKey;
     const bool switchesMode = isHangulModeSwitch(e);
-    const int row = lstLevel_->currentRow();
     Form_KeyDown(v.code, v.shift);
     if (switchesMode)
         setHangul(!hangul_);
-    if (e.key() == Qt::Key_Up && row > 0)
-        lstLevel_->setCurrentRow(row - 1);
-    else if (e.key() == Qt::Key_Down && row >= 0 && row < lstLevel_->count() - 1)
-        lstLevel_->setCurrentRow(row + 1);
 }
 
 void frmKeyboard::keyRelease(const QKeyEvent& e) {
@@ -200,8 +248,8 @@ void frmKeyboard::keyRelease(const QKeyEvent& e) {
     const int code = toVKey(e).code;
     if (code > 0 && code < int(held_.size()))
         held_.reset(size_t(code));
-    lastRelease_ = {code, e.timestamp()};
     Form_KeyUp(code);
+    lastRelease_ = {code, e.timestamp()};
 }
 
 void frmKeyboard::Form_KeyDown(int key, int mask) {
@@ -244,6 +292,9 @@ void frmKeyboard::showDrill() {
     const QString wrong = Str(drill_.wrongTotal());
     if (lblFault_->text() != wrong)
         lblFault_->setText(wrong);
+    const QString toGo = Str(drill_.rightKeysLeft(QStrokeMain::RecurCount));
+    if (lblToGo_->text() != toGo)
+        lblToGo_->setText(toGo);
 
     const auto keys = keyboardKeys();
     const std::vector<KeyLook>& looks = drill_.looks();

@@ -2,14 +2,17 @@
 // frmKeyboard: the Key mode's page, the key-position drill on a drawn keyboard. It shows
 // the character to type, lights its key (and the Shift to hold) and the finger to use,
 // and judges every key pressed on the page, Tab and Enter included; the rules live in
-// KeyDrill. Its level list holds the seven levels; choosing an entry (also by the shell's
-// setCurrentRow at start-up) starts that level through SetLevel.
+// KeyDrill. Beside the Right and Wrong counts it shows the right keys the level still
+// needs. Its level list holds the seven levels; a click on any entry, the current one
+// included, starts that level through SetLevel, and so does the shell's setCurrentRow at
+// start-up.
 //
-// The page keeps the keyboard focus (the list never takes it). Up and Down, judged like
-// any other key, also move through the level list. A key held down counts once: its
-// repeated presses are not judged. Hangul mode (the Hangul key or
-// Shift+Space) makes a letter key report 229, which switches the page back to
-// alphanumeric input without counting.
+// The page keeps the keyboard focus (the list never takes it). Every key is judged, Up and
+// Down included; Ctrl+Up and Ctrl+Down move to the level above or below and are not
+// judged. A key held down counts once: its repeated presses are not judged, and the
+// releases of its repeats do not darken it. Hangul mode (the Hangul key or Shift+Space)
+// makes a letter key report 229, which switches the page back to alphanumeric input
+// without counting.
 #include "keyboard/model/key_drill.h"
 #include "shell/ui/page.h"
 
@@ -48,10 +51,12 @@ class frmKeyboard : public Page {
     QLabel* lblIndicator() const { return lblIndicator_; }
     QLabel* lblScore() const { return lblScore_; }
     QLabel* lblFault() const { return lblFault_; }
+    QLabel* lblToGo() const { return lblToGo_; } // right keys the level still needs
     bool hangulMode() const { return hangul_; }
 
   protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -75,16 +80,20 @@ class frmKeyboard : public Page {
     QPixmap layer_;              // background, keyboard and hands at the device pixel ratio
     bool hangul_ = false;
     std::bitset<256> held_; // keys pressed on the page and not released yet
+    // The key released by the last key event, with the platform's event time; 0 when the
+    // last key event was not a release.
     struct {
         int code = 0;
         quint64 time = 0;
-    } lastRelease_;             // the last key released, with the platform's event time
+    } lastRelease_;
     bool selectingRow_ = false; // the page itself moves the list: no SetLevel
+    int pressedRow_ = -1;       // the list entry under the mouse button pressed on it
 
     QLabel* lblChr_ = nullptr;
     QLabel* lblIndicator_ = nullptr;
     QLabel* lblScore_ = nullptr;
     QLabel* lblFault_ = nullptr;
+    QLabel* lblToGo_ = nullptr;
     QListWidget* lstLevel_ = nullptr;
 };
 

@@ -58,6 +58,7 @@ void KeyDrill::clearWrongKeys() {
 }
 
 void KeyDrill::beginLevel(int level) {
+    lastRelease_ = {};
     level_ = level;
     if (targetKey_ > 0) {
         setLook(targetKey_, KeyLook::Hidden);
@@ -70,6 +71,10 @@ void KeyDrill::beginLevel(int level) {
 
 bool KeyDrill::levelOver(qint16 recurCount) const {
     return keyLevelOver(levelHits_, int(keyLevelGroup(level_).size()), recurCount);
+}
+
+qint32 KeyDrill::rightKeysLeft(qint16 recurCount) const {
+    return keyLevelRightKeysLeft(levelHits_, int(keyLevelGroup(level_).size()), recurCount);
 }
 
 void KeyDrill::drawTarget(const std::function<double()>& next) {
@@ -96,6 +101,7 @@ void KeyDrill::drawTarget(const std::function<double()>& next) {
     if (code == 0)
         return; // a group of one target, drawn last time: nothing else to light
 
+    lastRelease_ = {};
     character_ = group.at(position - 1);
     lastTarget_ = code;
     const TargetKey target = decodeTarget(code);
@@ -111,6 +117,7 @@ void KeyDrill::drawTarget(const std::function<double()>& next) {
 }
 
 KeyDrill::Press KeyDrill::press(int key, int mask) {
+    lastRelease_ = {};
     if (key == kVkProcessKey)
         return Press::Composing;
     if (key == kVkShift || key == kVkControl || key == kVkMenu)
@@ -141,19 +148,28 @@ KeyDrill::Press KeyDrill::press(int key, int mask) {
 }
 
 void KeyDrill::release(int key) {
+    lastRelease_ = {};
     const int i = keyIndex(key);
     if (i < 0)
         return;
     const bool wrong = isWrongKey(key);
     const bool target = targetKey_ > 0 && key == targetKey_;
     KeyLook& look = looks_[size_t(i)];
+    lastRelease_ = {key, look};
     if (wrong == target)
         look = KeyLook::Hidden;
     if (target && look == KeyLook::Hidden)
         look = KeyLook::Target;
 }
 
+void KeyDrill::undoRelease(int key) {
+    if (key != 0 && key == lastRelease_.key)
+        setLook(key, lastRelease_.before);
+    lastRelease_ = {};
+}
+
 void KeyDrill::leave() {
+    lastRelease_ = {};
     const bool targetShown = targetKey_ > 0 && look(targetKey_) != KeyLook::Hidden;
     clearWrongKeys();
     for (KeyLook& l : looks_)

@@ -49,6 +49,10 @@ class KeyDrill {
     // A key released: a right key and a key pressed without judgement go dark, a wrong key
     // stays crossed, and the target pressed wrongly turns red again.
     void release(int key);
+    // The last release turned out to be the platform's auto-repeat (a press of the same key
+    // followed it at once): the key shows again what it showed before that release. Does
+    // nothing once anything else has happened to the drill since.
+    void undoRelease(int key);
     // The page losing activation: wrong keys go dark and are forgotten. Keys held down go
     // dark too, as their release may never reach the page. A target on show (held, or
     // crossed for the wrong Shift) turns red again.
@@ -72,6 +76,8 @@ class KeyDrill {
     bool fingerShown() const { return fingerShown_; }
 
     qint32 levelHits() const { return levelHits_; }
+    // Right keys still needed to finish the level (0 once it is over).
+    qint32 rightKeysLeft(qint16 recurCount) const;
     qint64 rightTotal() const { return rightTotal_; }
     qint64 wrongTotal() const { return wrongTotal_; }
     // Keys pressed wrongly since the last right key, each once, in the order first pressed.
@@ -96,6 +102,10 @@ class KeyDrill {
     // A set, so that a key held down or pressed again costs the same with many wrong keys.
     std::vector<int> wrongKeys_;
     std::bitset<256> wrongSet_;
+    struct {
+        int key = 0; // 0: nothing to undo
+        KeyLook before = KeyLook::Hidden;
+    } lastRelease_;
 };
 
 } // namespace qs

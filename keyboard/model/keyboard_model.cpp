@@ -214,10 +214,24 @@ QString keyLevelGroup(int level) {
     return QString::fromLatin1(kLevels[level].group);
 }
 
+namespace {
+
+// Right keys a level may take without being over: 2 x L x recurCount. At most
+// 2 x 42 x 32768 in size: 32 bits hold it.
+qint32 levelAllowance(int groupLength, qint16 recurCount) {
+    return 2 * qint32(groupLength) * qint32(recurCount);
+}
+
+} // namespace
+
 bool keyLevelOver(qint32 levelHits, int groupLength, qint16 recurCount) {
-    // At most 2 x 42 x 32768 in size: 32 bits hold it.
-    const qint32 needed = 2 * qint32(groupLength) * qint32(recurCount);
-    return levelHits > needed;
+    return levelHits > levelAllowance(groupLength, recurCount);
+}
+
+qint32 keyLevelRightKeysLeft(qint32 levelHits, int groupLength, qint16 recurCount) {
+    if (keyLevelOver(levelHits, groupLength, recurCount))
+        return 0;
+    return levelAllowance(groupLength, recurCount) + 1 - levelHits;
 }
 
 int drawKeyPosition(double r, int groupLength) {

@@ -78,6 +78,9 @@ QString keyLevelGroup(int level);
 // group), the product formed in 32 bits. A Retry count of 0 ends a level at its first right
 // key; a negative one before its first.
 bool keyLevelOver(qint32 levelHits, int groupLength, qint16 recurCount);
+// Right keys a level still needs before it is over: 2 x L x recurCount + 1 - levelHits,
+// and 0 once it is over (a negative Retry count included).
+qint32 keyLevelRightKeysLeft(qint32 levelHits, int groupLength, qint16 recurCount);
 
 // Position (1 based) drawn from the random fraction r (0 <= r < 1, taken in single
 // precision) in a group of length L: r x L + 0.5 rounded half to even. The result may be 0

@@ -61,6 +61,19 @@ class FrmKeyboardTest : public ServicesFixture {
             page->SetLevel(0);
         return *page;
     }
+    // A click (press and release) on the level list's entry `row`.
+    void clickRow(int row) {
+        QListWidget* list = page->lstLevel();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+    // A key event as the platform sends it, with its event time.
+    void sendKey(QEvent::Type type, Qt::Key key, quint64 time,
+                 Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent e(type, key, mods);
+        e.setTimestamp(time);
+        QApplication::sendEvent(page.get(), &e);
+    }
     QString picture(int code) const { return page->drill().picture(code); }
     QString chr() const { return page->lblChr()->text(); }
     QString score() const { return page->lblScore()->text() + "/" + page->lblFault()->text(); }
@@ -362,17 +375,129 @@ TEST_F(FrmKeyboardTest, KeysTheDrawingLacksAreWrongWithoutAPicture) {
     EXPECT_EQ(score(), QStringLiteral("0/4"));
 }
 
-TEST_F(FrmKeyboardTest, UpAndDownAreJudgedAndMoveThroughTheLevels) {
-    open(0, QStringLiteral("L"));
-    script(1, QStringLiteral("R"));
-    QTest::keyClick(page.get(), Qt::Key_Down);
-    EXPECT_EQ(page->mLevel(), 1);
-    EXPECT_EQ(chr(), QStringLiteral("R"));
-    script(0, QStringLiteral("A"));
-    QTest::keyClick(page.get(), Qt::Key_Up);
-    QTest::keyClick(page.get(), Qt::Key_Up); // at the top already
+TEST_F(FrmKeyboardTest, UpAndDownAreWrongKeysAndCtrlUpAndDownChooseTheLevel) {
+    open(1, QStringLiteral("R"));
+    QTest::keyClick(page.get(), Qt::Key_R);
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Up})
+        QTest::keyClick(page.get(), k);
+    EXPECT_EQ(page->mLevel(), 1); // the level and its right keys are kept
+    EXPECT_EQ(page->drill().levelHits(), 1);
+    EXPECT_EQ(score(), QStringLiteral("1/3"));
+
+    // With Ctrl they move one level and are not judged.
+    const struct {
+        Qt::Key key;
+        int level;
+        QString target; // drawn by the new level
+    } cases[] = {{Qt::Key_Down, 2, "T"}, {Qt::Key_Up, 1, "W"}, {Qt::Key_Up, 0, "D"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        script(c.level, c.target);
+        QTest::keyClick(page.get(), c.key, Qt::ControlModifier);
+        EXPECT_EQ(page->mLevel(), c.level);
+        EXPECT_EQ(page->lstLevel()->currentRow(), c.level);
+        EXPECT_EQ(chr(), c.target);
+        EXPECT_EQ(page->drill().levelHits(), 0);
+    }
+    EXPECT_EQ(score(), QStringLiteral("1/3"));
+
+    // Past either end nothing happens: the level goes on.
+    for (int level : {0, 6}) {
+        SCOPED_TRACE(level);
+        script(level, level == 0 ? QStringLiteral("AS") : QStringLiteral("!@"));
+        page->SetLevel(qint16(level));
+        const Qt::Key first = level == 0 ? Qt::Key_A : Qt::Key_Exclam;
+        QTest::keyClick(page.get(), first, level == 0 ? Qt::NoModifier : Qt::ShiftModifier);
+        const QString target = chr();
+        QTest::keyClick(page.get(), level == 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(page->mLevel(), level);
+        EXPECT_EQ(chr(), target);
+        EXPECT_EQ(page->drill().levelHits(), 1);
+    }
+    EXPECT_EQ(score(), QStringLiteral("3/3"));
+    // Ctrl with Shift as well is no level move: a wrong key like any other.
+    QTest::keyClick(page.get(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(page->mLevel(), 6);
+    EXPECT_EQ(score(), QStringLiteral("3/4"));
+}
+
+TEST_F(FrmKeyboardTest, AClickOnTheCurrentLevelStartsItAgain) {
+    open(2, QStringLiteral("TY"));
+    QTest::keyClick(page.get(), Qt::Key_T);
+    ASSERT_EQ(page->drill().levelHits(), 1);
+    script(2, QStringLiteral("V"));
+    clickRow(2);
+    EXPECT_EQ(page->mLevel(), 2);
+    EXPECT_EQ(page->drill().levelHits(), 0);
+    EXPECT_EQ(chr(), QStringLiteral("V"));
+    EXPECT_EQ(lit(), QStringList{"Key86I"});
+    EXPECT_EQ(score(), QStringLiteral("1/0"));
+}
+
+TEST_F(FrmKeyboardTest, AfterTheLastLevelAClickOnItPlaysItAgain) {
+    QStrokeMain::RecurCount = 0; // every level ends at its first right key
+    open(6, QStringLiteral("1"));
+    QTest::keyClick(page.get(), Qt::Key_1);
+    ASSERT_EQ(messageTexts(), QStringList{kFinished});
+    script(6, QStringLiteral("2"));
+    clickRow(6);
+    EXPECT_EQ(chr(), QStringLiteral("2"));
+    EXPECT_EQ(lit(), QStringList{"Key50I"});
+    EXPECT_EQ(page->drill().levelHits(), 0);
+    EXPECT_EQ(messageTexts(), QStringList{kFinished}); // no message until it ends again
+    QTest::keyClick(page.get(), Qt::Key_2);
+    EXPECT_EQ(messageTexts(), (QStringList{kFinished, kFinished}));
+}
+
+TEST_F(FrmKeyboardTest, TheHighlightStaysOnTheLevelInPlayAfterAClickRanThroughTheLevels) {
+    open(0, QStringLiteral("F"));
+    QStrokeMain::RecurCount = -1;
+    QListWidget* list = page->lstLevel();
+    for (int row : {2, 6, 0}) {
+        SCOPED_TRACE(row);
+        dialogs.messages.clear();
+        clickRow(row);
+        EXPECT_EQ(messageTexts().size(), 7 - row);
+        EXPECT_EQ(page->mLevel(), 6);
+        EXPECT_EQ(list->currentRow(), 6);
+        QList<QListWidgetItem*> selected = list->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(list->row(selected.first()), 6);
+    }
+}
+
+TEST_F(FrmKeyboardTest, OnlyAClickPressedAndReleasedOnOneEntryChoosesIt) {
+    open(0, QStringLiteral("F"));
+    QListWidget* list = page->lstLevel();
+    const QPoint row1 = list->visualItemRect(list->item(1)).center();
+    const QPoint row4 = list->visualItemRect(list->item(4)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, row1);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row4); // dragged away
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, row4);
     EXPECT_EQ(page->mLevel(), 0);
-    EXPECT_EQ(score(), QStringLiteral("0/3"));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(0)});
+    EXPECT_EQ(chr(), QStringLiteral("F"));
+}
+
+TEST_F(FrmKeyboardTest, TheRightKeysStillNeededCountDownBesideTheCounts) {
+    open();
+    // 2 x L x Retry + 1 for each level.
+    const int needed[] = {15, 9, 25, 9, 11, 5, 85};
+    for (int level = 0; level < kKeyLevelCount; ++level) {
+        page->SetLevel(qint16(level));
+        EXPECT_EQ(page->lblToGo()->text(), QString::number(needed[level])) << level;
+    }
+    script(5, QStringLiteral("N"));
+    page->SetLevel(5);
+    QTest::keyClick(page.get(), Qt::Key_N);
+    QTest::keyClick(page.get(), Qt::Key_Q); // wrong keys do not count
+    EXPECT_EQ(page->lblToGo()->text(), QStringLiteral("4"));
+    QStrokeMain::RecurCount = 3; // changed in the options while the drill was away
+    page->FormActivate();
+    EXPECT_EQ(page->lblToGo()->text(), QStringLiteral("12"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("To go "));
+    EXPECT_EQ(page->lblToGo()->geometry(), twRect(6585, 630, 510, 300));
 }
 
 TEST_F(FrmKeyboardTest, AKeyHeldDownCountsOnce) {
@@ -403,6 +528,38 @@ TEST_F(FrmKeyboardTest, AKeyHeldDownCountsOnce) {
     EXPECT_EQ(score(), QStringLiteral("1/1"));
     send(QEvent::KeyPress, Qt::Key_A, false, 5200); // pressed again
     EXPECT_EQ(score(), QStringLiteral("1/2"));
+}
+
+TEST_F(FrmKeyboardTest, TheReleasesOfAHeldKeysUnflaggedRepeatsDoNotUndoItsPicture) {
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* whileHeld;
+        const char* afterwards;
+    } cases[] = {
+        {"right key", Qt::Key_F, Qt::NoModifier, "Key70P", ""},
+        {"target with a Shift not wanted", Qt::Key_F, Qt::ShiftModifier, "Key70X", "Key70I"},
+        {"wrong key", Qt::Key_J, Qt::NoModifier, "Key74X", "Key74X"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(0, QStringLiteral("FS"));
+        const int code = c.key;
+        sendKey(QEvent::KeyPress, c.key, 1000, c.mods);
+        ASSERT_EQ(picture(code), QString::fromLatin1(c.whileHeld));
+        const QString counts = score();
+        // X11 repeats: release and press of the key at one time, not flagged as repeats.
+        for (quint64 time : {1500, 1533, 1566}) {
+            sendKey(QEvent::KeyRelease, c.key, time, c.mods);
+            sendKey(QEvent::KeyPress, c.key, time, c.mods);
+            EXPECT_EQ(picture(code), QString::fromLatin1(c.whileHeld)) << time;
+        }
+        EXPECT_EQ(score(), counts);
+        sendKey(QEvent::KeyRelease, c.key, 1580, c.mods); // let go
+        EXPECT_EQ(picture(code), QString::fromLatin1(c.afterwards));
+        EXPECT_EQ(score(), counts);
+    }
 }
 
 TEST(Hands, EachFingertipLiesUnderItsFingerMark) {

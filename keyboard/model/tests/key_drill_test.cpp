@@ -3,6 +3,7 @@
 #include "keyboard/model/key_drill.h"
 #include "shell/input/keycodes.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace qs {
@@ -97,6 +98,12 @@ TEST_F(KeyDrillTest, PressAndReleaseLeaveThePictureOfTheirCase) {
         EXPECT_EQ(d.picture(code), QString::fromLatin1(c.whileHeld));
         if (c.verdict == KeyDrill::Press::Right) // the page draws the next target at once
             d.drawTarget([] { return fractionFor(0, u'J'); });
+        const QString beforeRelease = d.picture(code);
+        // A release and press pair of the platform's auto-repeat leaves the key as it was
+        // while held; the real release then leaves it as its case says.
+        d.release(code);
+        d.undoRelease(code);
+        EXPECT_EQ(d.picture(code), beforeRelease);
         d.release(code);
         EXPECT_EQ(d.picture(code), QString::fromLatin1(c.afterwards));
         const bool right = c.verdict == KeyDrill::Press::Right;
@@ -105,6 +112,54 @@ TEST_F(KeyDrillTest, PressAndReleaseLeaveThePictureOfTheirCase) {
         EXPECT_EQ(d.levelHits(), right ? 1 : 0);
         EXPECT_EQ(d.wrongTotal(), wrong ? 1 : 0);
     }
+}
+
+TEST_F(KeyDrillTest, OnlyTheLastReleaseIsUndoneAndOnlyOnce) {
+    start(0, u'F');
+    drill.press('J', 0);      // wrong: crossed
+    drill.press('F', kShift); // the target with a Shift not wanted: crossed
+    drill.release('F');
+    ASSERT_EQ(drill.picture('F'), QStringLiteral("Key70I"));
+    drill.undoRelease('J'); // another key: nothing to undo, and the chance is gone
+    drill.undoRelease('F');
+    EXPECT_EQ(drill.picture('F'), QStringLiteral("Key70I"));
+
+    // Anything the drill does between the release and the undo ends the chance.
+    struct Case {
+        const char* what;
+        std::function<void(KeyDrill&)> between;
+    };
+    const Case cases[] = {
+        {"a press", [](KeyDrill& d) { d.press(16, kShift); }},
+        {"a new target", [](KeyDrill& d) { d.drawTarget([] { return fractionFor(0, u'K'); }); }},
+        {"a new level", [](KeyDrill& d) { d.beginLevel(0); }},
+        {"leaving the page", [](KeyDrill& d) { d.leave(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyDrill d;
+        d.beginLevel(0);
+        d.drawTarget([] { return fractionFor(0, u'F'); });
+        d.press('F', kShift);
+        d.release('F');
+        c.between(d);
+        const QString now = d.picture('F');
+        d.undoRelease('F');
+        EXPECT_EQ(d.picture('F'), now);
+    }
+}
+
+TEST_F(KeyDrillTest, RightKeysLeftCountDownToTheLevelsEnd) {
+    start(5, u'N'); // "NM": 5 right keys with the Retry count 1
+    EXPECT_EQ(drill.rightKeysLeft(1), 5);
+    EXPECT_EQ(drill.rightKeysLeft(3), 13);
+    drill.press('N', 0);
+    EXPECT_EQ(drill.rightKeysLeft(1), 4);
+    drill.press('Q', 0); // wrong keys do not count against a level
+    EXPECT_EQ(drill.rightKeysLeft(1), 4);
+    EXPECT_EQ(drill.rightKeysLeft(0), 0);
+    drill.beginLevel(0);
+    EXPECT_EQ(drill.rightKeysLeft(1), 15);
 }
 
 TEST_F(KeyDrillTest, AShiftedTargetIsRightOnlyWithShiftAlone) {

@@ -135,22 +135,31 @@ TEST(Levels, ALevelIsOverAfterTwiceItsLengthTimesTheRetryCount) {
         int length;
         qint16 recur;
         bool over;
+        qint32 left; // right keys still needed
     };
     const Case cases[] = {
-        {14, 7, 1, false},
-        {15, 7, 1, true},
-        {4, 2, 1, false},
-        {5, 2, 1, true},
-        {0, 7, 0, false},
-        {1, 7, 0, true},
-        {0, 42, -1, true},
-        {0, 2, -32768, true},
-        {2752428, 42, 32767, false},
-        {2752429, 42, 32767, true}, // 2 x 42 x 32767 does not fit 16 bits
+        {0, 7, 1, false, 15},
+        {14, 7, 1, false, 1},
+        {15, 7, 1, true, 0},
+        {16, 7, 1, true, 0}, // after "Finish exercise of keyboard" the count goes on
+        {4, 2, 1, false, 1},
+        {5, 2, 1, true, 0},
+        {0, 42, 1, false, 85},
+        {0, 7, 0, false, 1},
+        {1, 7, 0, true, 0},
+        {0, 42, -1, true, 0},
+        {0, 2, -32768, true, 0},
+        {0, 12, 3, false, 73},
+        {2752428, 42, 32767, false, 1},
+        {2752429, 42, 32767, true, 0}, // 2 x 42 x 32767 does not fit 16 bits
+        {0, 42, 32767, false, 2752429},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(keyLevelOver(c.hits, c.length, c.recur), c.over)
             << c.hits << " " << c.length << " " << c.recur;
+        EXPECT_EQ(keyLevelRightKeysLeft(c.hits, c.length, c.recur), c.left)
+            << c.hits << " " << c.length << " " << c.recur;
+    }
 }
 
 TEST(Levels, DrawnPositionsRoundHalfToEven) {
