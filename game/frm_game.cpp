@@ -10,6 +10,7 @@
 #include "shell/core/version.h"
 #include "shell/input/hangul_edit.h"
 #include "shell/ui/fonts.h"
+#include "shell/ui/type_ahead_guard.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -232,8 +233,7 @@ void frmGame::FormActivate() {
 void frmGame::Deactivate() {
     if (game_.timerOn) {
         game_.SwitchTimer(false);
-        if (Dialogs* d = services().dialogs)
-            d->msgBox(boxParent(), kEndInProgress, MsgButtons::Ok, MsgIcon::Information, kBoxTitle);
+        showBox(kEndInProgress, MsgIcon::Information, kBoxTitle);
         // Brings the shield to -1 whatever it held, so the whole game-over sequence runs.
         game_.DamageShield(qint32(game_.gLife) + 1);
         showState();
@@ -258,6 +258,14 @@ void frmGame::closeEvent(QCloseEvent* e) {
 
 QWidget* frmGame::boxParent() {
     return isVisible() ? this : window();
+}
+
+void frmGame::showBox(const QString& text, MsgIcon icon, const QString& title) {
+    Dialogs* d = services().dialogs;
+    if (!d)
+        return;
+    const TypeAheadGuard guard; // keys typed on into txtFire do not close it unread
+    d->msgBox(boxParent(), text, MsgButtons::Ok, icon, title);
 }
 
 void frmGame::focusFire() {
@@ -314,9 +322,7 @@ void frmGame::levelUpPause() {
     txtFire_->clear();
     txtFire_->setEnabled(false);
     showState();
-    if (Dialogs* d = services().dialogs)
-        d->msgBox(boxParent(), kNextStage, MsgButtons::Ok, MsgIcon::None,
-                  QStringLiteral("Game Level"));
+    showBox(kNextStage, MsgIcon::None, QStringLiteral("Game Level"));
 }
 
 void frmGame::levelChosen(int level) {
@@ -334,9 +340,8 @@ void frmGame::gameOver() {
     txtFire_->clear();
     txtFire_->setEnabled(false);
     showState();
-    if (Dialogs* d = services().dialogs)
-        d->msgBox(boxParent(), QStringLiteral("Game Over.\r\n\r\nScore : ") + lblScore_->text(),
-                  MsgButtons::Ok, MsgIcon::Critical, kBoxTitle);
+    showBox(QStringLiteral("Game Over.\r\n\r\nScore : ") + lblScore_->text(), MsgIcon::Critical,
+            kBoxTitle);
     showScoreBoard();
 }
 
@@ -368,13 +373,21 @@ void frmGame::Command1_Click() {
     game_.SwitchTimer(false);
     showScoreBoard();
     game_.SwitchTimer(true); // also when no game ran before: the invaders start falling
+    // The keys go back to txtFire, as after a shot: a blank must not press Score again.
+    // While txtFire is disabled (after a game over) the page holds the focus.
+    if (txtFire_->isEnabled())
+        focusFire();
+    else if (isVisible())
+        setFocus(Qt::OtherFocusReason);
     showState();
 }
 
 void frmGame::showScoreBoard() {
     frmGameScore board(game_.gLife, game_.mScore, game_.mLevel, QStrokeMain::UserName, boxParent());
-    if (Dialogs* d = services().dialogs)
+    if (Dialogs* d = services().dialogs) {
+        const TypeAheadGuard guard;
         d->exec(board);
+    }
 }
 
 void frmGame::txtFire_KeyDown(VKey& key) {

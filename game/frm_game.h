@@ -6,6 +6,7 @@
 // turns the timer, keys and clicks into calls on them and shows the result. One widget,
 // picBattleArea, paints every invader, so a tick costs one repaint whatever the count.
 #include "game/rules/game_rules.h"
+#include "shell/core/services.h"
 #include "shell/ui/page.h"
 
 #include <QFont>
@@ -116,6 +117,9 @@ class frmGame final : public Page, private GameHost {
     void showState();
     // Parent of the boxes: the page, or its window while the page is hidden (leaving).
     QWidget* boxParent();
+    // A message box with an Ok button. Like the score board, it opens under a
+    // TypeAheadGuard: keys typed before it appeared do not close it.
+    void showBox(const QString& text, MsgIcon icon, const QString& title);
 
     GameRules game_{this};
     BattleArea* picBattleArea_;

@@ -45,8 +45,6 @@ ScoreBoard readScoreBoard(const ScoreReader& read) {
 }
 
 int enterScore(ScoreBoard& board, const QString& name, qint16 score, qint16 level) {
-    if (score <= 0)
-        return -1;
     for (int i = 0; i < kScoreRanks; ++i) {
         if (board[size_t(i)].Score < score) {
             std::move_backward(board.begin() + i, board.end() - 1, board.end());

@@ -41,8 +41,9 @@ ScoreBoard readScoreBoard(const ScoreReader& read);
 
 // Enters a finished game: it goes to the first row whose score is below it (so below
 // every row with an equal or higher score), the rows under it move down one place and
-// the last falls off. A score of 0 or less never enters. Returns the index entered, or
-// -1 when the score does not rank.
+// the last falls off. Empty rows hold 0, so a score of 0 never enters an empty row; it
+// does go above a stored negative score (only an edited store holds one). Returns the
+// index entered, or -1 when the score does not rank.
 int enterScore(ScoreBoard& board, const QString& name, qint16 score, qint16 level);
 
 // Writes all ten ranks (empty rows as an empty Name with "0" and "0") in one store

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -247,6 +248,7 @@ TEST_F(GamePage, GameOverShowsTheBoxAndTheBoardAndStoresTheScore) {
     dialogs.onNext<frmGameScore>([&](frmGameScore& d) {
         timerOffDuringBoard = !page->tmZergQeen()->isActive();
         EXPECT_EQ(d.label(2, 1)->text(), QStringLiteral("Guest"));
+        clock.advance(1); // read at leisure
         QTest::keyClick(&d, Qt::Key_Return);
     });
     page->tmZergQeen_Timer();
@@ -273,6 +275,71 @@ TEST_F(GamePage, GameOverShowsTheBoxAndTheBoardAndStoresTheScore) {
     QTest::mouseClick(page->Command1(), Qt::LeftButton);
     EXPECT_TRUE(page->tmZergQeen()->isActive());
     EXPECT_FALSE(box()->isEnabled());
+}
+
+TEST_F(GamePage, KeysTypedOnWhenABoxAppearsDoNotCloseIt) {
+    // A player still typing: the keys under way reach neither the box nor anything else
+    // until the grace is over; then they work as usual.
+    QLineEdit typedAt; // stands for whatever has the keys while a box is open
+    typedAt.show();
+    QStringList seen;
+    dialogs.whileOpen = [&](const MsgCall& m) {
+        typedAt.clear();
+        QTest::keyClicks(&typedAt, QStringLiteral("ca "));
+        QTest::keyClick(&typedAt, Qt::Key_Return);
+        clock.advance(0.4);
+        QTest::keyClicks(&typedAt, QStringLiteral("ok"));
+        seen << m.text.left(10) + ": " + typedAt.text();
+    };
+    bool boardKept = false;
+    dialogs.onNext<frmGameScore>([&](frmGameScore& d) {
+        QTest::keyClick(&d, Qt::Key_Space);
+        QTest::keyClick(&d, Qt::Key_Return);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        boardKept = d.isVisible();
+        clock.advance(0.4);
+        QTest::keyClick(&d, Qt::Key_Return); // Enter works after the grace
+        EXPECT_FALSE(d.isVisible());
+    });
+    open();
+    choose(9);
+    game().AddScore(995);
+    place(1, QStringLiteral("x"));
+    type(QStringLiteral("x ")); // level up
+    game().gLife = 0;
+    place(2, QStringLiteral("y"), 4100);
+    page->tmZergQeen_Timer(); // game over
+    EXPECT_EQ(seen, (QStringList{"Go on next: ok", "Game Over.: ok"}));
+    EXPECT_TRUE(boardKept);
+    EXPECT_TRUE(dialogs.execHandlers.empty());
+    EXPECT_EQ(store->read("Score1", "Score", ""), QStringLiteral("1005"));
+}
+
+TEST_F(GamePage, AfterTheScoreBoardABlankGoesToTheFireBoxNotToTheScoreButton) {
+    struct Case {
+        const char* what;
+        bool playing;
+        bool fireBoxHasTheKeys;
+    };
+    const Case cases[] = {{"during a game", true, true}, {"after a game over", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        if (c.playing)
+            clickStart();
+        else
+            box()->setEnabled(false); // as a game over leaves it
+        dialogs.onNext<frmGameScore>([](frmGameScore& d) { d.close(); });
+        QTest::mouseClick(page->Command1(), Qt::LeftButton);
+        ASSERT_TRUE(dialogs.execHandlers.empty());
+        QWidget* keys = page->focusWidget();
+        ASSERT_NE(keys, nullptr);
+        EXPECT_EQ(keys == box(), c.fireBoxHasTheKeys);
+        QTest::keyClick(keys, Qt::Key_Space);
+        EXPECT_TRUE(dialogs.execWithoutHandler.isEmpty()); // no second board
+        dialogs.execWithoutHandler.clear();
+    }
 }
 
 TEST_F(GamePage, LeavingWhilePlayingEndsTheGameAndLeavingIdleShowsNothing) {

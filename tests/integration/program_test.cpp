@@ -452,10 +452,12 @@ TEST_F(ProgramTest, AGameLeftForAnotherModeEndsAndItsBoardIsThereAfterARestart) 
     EXPECT_EQ(game->lblScore()->text(), QStringLiteral("30"));
 
     // Another mode while playing: the game ends and its score enters the board.
-    onNext<frmGameScore>([](frmGameScore& board) {
+    onNext<frmGameScore>([this](frmGameScore& board) {
         EXPECT_EQ(board.label(2, 1)->text(), QStringLiteral("Ann"));
         EXPECT_EQ(board.label(3, 1)->text(), QStringLiteral("30"));
+        clock.advance(1); // keys typed before the board appeared would be dropped
         QTest::keyClick(&board, Qt::Key_Escape);
+        EXPECT_FALSE(board.isVisible());
     });
     clickMode(0);
     expectAllScriptedWindowsRan();

@@ -15,6 +15,10 @@ double FakeRandom::next() {
 MsgResult FakeDialogs::msgBox(QWidget*, const QString& text, MsgButtons buttons, MsgIcon icon,
                               const QString& title, MsgResult defaultButton) {
     messages.push_back({text, buttons, icon, title, defaultButton});
+    if (whileOpen) {
+        const MsgCall call = messages.back(); // the hook may open further boxes
+        whileOpen(call);
+    }
     if (!msgAnswers.empty()) {
         const MsgResult r = msgAnswers.front();
         msgAnswers.pop_front();

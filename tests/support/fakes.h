@@ -55,6 +55,8 @@ class FakeDialogs final : public Dialogs {
   public:
     std::vector<MsgCall> messages;
     std::deque<MsgResult> msgAnswers;
+    // Runs while each box is open, that is before msgBox returns (keys typed at it, ...).
+    std::function<void(const MsgCall&)> whileOpen;
     QStringList prompts;
     std::deque<QString> inputAnswers;
     std::deque<std::function<int(QDialog&)>> execHandlers;

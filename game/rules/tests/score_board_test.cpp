@@ -68,6 +68,16 @@ TEST(ScoreBoardRules, EnteringAGame) {
         {"just above the lowest of a full board", full, 121, 9, full121},
         {"score 0 never enters", {}, 0, -1, {}},
         {"score 0 on a board of zeros", {{"Z", 0, 1}}, 0, -1, {{"Z", 0, 1}}},
+        {"score 0 above a stored negative score",
+         {{"M", -5, 1}},
+         0,
+         0,
+         {{"New", 0, 4}, {"M", -5, 1}}},
+        {"score 0 below 0 and above a negative score",
+         {a, {"Z", 0, 1}, {"M", -5, 1}},
+         0,
+         2,
+         {a, {"Z", 0, 1}, {"New", 0, 4}, {"M", -5, 1}}},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
