@@ -487,13 +487,14 @@ def back_ready():
 
 def back_keyboard():
     # The drill draws its keyboard over the case (keys from y 87 to 226) and the hands
-    # below it; the target character sits in the small display at the top.
+    # below it; the target character sits in the small display at the top, and the
+    # counts (Right, Wrong, To go) in the panel beside it, above the finger's name (y 62).
     body = page_base() + f"""
 {card(0.5, 81, 539, 152, fill="#F5E6CB", stroke=SAND_DARK, rx=10)}
 <rect x="4" y="84" width="532" height="146" rx="8" fill="none" stroke="#FFFFFF"
  stroke-opacity="0.6"/>
 {card(219, 6, 92, 47, fill=PAPER, stroke=SAND_MID, rx=10)}
-{card(370, 6, 108, 44, fill=CREAM_HI, stroke=SAND_MID, rx=8, shadow=False)}
+{card(370, 4, 108, 57, fill=CREAM_HI, stroke=SAND_MID, rx=8, shadow=False)}
 """
     return svg_doc(PAGE_W, PAGE_H, body)
 
