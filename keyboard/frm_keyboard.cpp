@@ -44,7 +44,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& place, const Q
 } // namespace
 
 QStringList frmKeyboard::levelCaptions() {
-    return keyLevelCaptions();
+    return keyLevelCaptions() << adaptive::kWeakKeysCaption;
 }
 
 frmKeyboard::frmKeyboard(QWidget* parent)
@@ -134,12 +134,13 @@ void frmKeyboard::selectRow(int row) {
 }
 
 void frmKeyboard::SetLevel(qint16 level) {
-    if (level < 0 || level >= kKeyLevelCount)
+    if (level < 0 || level > kWeakKeysLevel)
         return;
     if (lstLevel_->currentRow() != level)
         selectRow(level);
     drill_.beginLevel(level);
     NextKey();
+    showHelp();
 }
 
 void frmKeyboard::NextKey() {
@@ -150,7 +151,15 @@ void frmKeyboard::NextKey() {
         showDrill();
         Dialogs* dialogs = services().dialogs;
         const int row = lstLevel_->currentRow();
-        if (row >= lstLevel_->count() - 1) {
+        if (row == kWeakKeysLevel && drill_.levelHits() > 0) {
+            // The weak keys go on round after round, each from the figures as they stand.
+            if (dialogs)
+                dialogs->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information, kTitle);
+            drill_.beginLevel(kWeakKeysLevel);
+            continue;
+        }
+        // The seven levels end the course; so does a weak-key level too short for one key.
+        if (row >= kKeyLevelCount - 1) {
             if (dialogs)
                 dialogs->msgBox(this, kFinished, MsgButtons::Ok, MsgIcon::Information, kTitle);
             return; // the last target stays
@@ -160,8 +169,68 @@ void frmKeyboard::NextKey() {
         selectRow(row + 1);
         drill_.beginLevel(row + 1);
     }
-    drill_.drawTarget([] { return services().random ? services().random->next() : 0.0; });
+    if (drill_.level() == kWeakKeysLevel)
+        drawWeakTarget();
+    else
+        drill_.drawTarget([] { return services().random ? services().random->next() : 0.0; });
     showDrill();
+}
+
+void frmKeyboard::loadTypist() {
+    typist_ = typistSource_ ? typistSource_() : adaptive::Typist{};
+    confidence_ = adaptive::ConfidenceTable();
+    confidence_.fold(typist_.history);
+    lastPressAt_ = -1;
+}
+
+void frmKeyboard::drawWeakTarget() {
+    const double targetMs = adaptive::targetTimeMs(typist_.targetSpeed);
+    focus_ = adaptive::focusKeys(confidence_, targetMs, typist_.ticked);
+    const std::vector<adaptive::WeightedTarget> targets =
+        adaptive::weakKeyTargets(confidence_, targetMs, focus_);
+    const int at = adaptive::drawWeighted(targets, drill_.lastTarget(), [] {
+        return services().random ? services().random->next() : 0.0;
+    });
+    if (at >= 0)
+        drill_.lightTarget(targets[size_t(at)].character);
+    showHelp();
+}
+
+void frmKeyboard::countPress(KeyDrill::Press verdict) {
+    // The target's key was pressed right or wrong. Its time is the interval since the
+    // previous judged press, counted only for a target hit at the first try, and only
+    // between 40 ms and 12 s: a roll-over or a pause says nothing about the key.
+    const int key = drill_.targetKey();
+    if (key <= 0)
+        return;
+    const bool right = verdict == KeyDrill::Press::Right;
+    const double now = services().clock ? services().clock->seconds() : 0.0;
+    const double interval = lastPressAt_ >= 0 ? now - lastPressAt_ : -1;
+    const bool timed = right && lastPressRight_ && interval >= 0.040 && interval <= 12.0;
+    confidence_.fold(adaptive::KeyFigures{key, 1, right ? 0 : 1, timed ? 1 : 0,
+                                          timed ? interval * 1000.0 : 0.0});
+    lastPressAt_ = now;
+    lastPressRight_ = right;
+}
+
+void frmKeyboard::showHelp() {
+    MainFrame* f = frame();
+    if (!f || !isVisible())
+        return;
+    QString help = kHelp;
+    if (drill_.level() == kWeakKeysLevel) {
+        QStringList names;
+        for (int key : focus_)
+            if (const KeyInfo* k = findKey(key))
+                names << QString::fromUtf8(k->label);
+        help += QStringLiteral(" Weak keys now: ") + names.join(QStringLiteral(", ")) + u'.';
+    } else if (helpShown_.isEmpty() || helpShown_ == kHelp) {
+        return; // the seven levels keep the sentence FormActivate wrote
+    }
+    if (help != helpShown_) {
+        helpShown_ = help;
+        f->setHelperSay(help);
+    }
 }
 
 void frmKeyboard::FormActivate() {
@@ -169,6 +238,13 @@ void frmKeyboard::FormActivate() {
     showDrill(); // the Retry count may have changed meanwhile
     if (MainFrame* f = frame())
         f->setHelperSay(kHelp);
+    helpShown_ = kHelp;
+    loadTypist(); // the figures saved since the page was last shown
+    if (drill_.level() == kWeakKeysLevel) {
+        focus_ = adaptive::focusKeys(confidence_, adaptive::targetTimeMs(typist_.targetSpeed),
+                                     typist_.ticked);
+        showHelp();
+    }
 }
 
 void frmKeyboard::Deactivate() {
@@ -261,11 +337,13 @@ void frmKeyboard::Form_KeyDown(int key, int mask) {
         return;
     case KeyDrill::Press::Right:
         QStrokeMain::PlayResSound(QStringLiteral("sndKey"));
+        countPress(KeyDrill::Press::Right);
         showDrill();
         NextKey();
         return;
     case KeyDrill::Press::Wrong:
         QStrokeMain::PlayResSound(QStringLiteral("sndWKey"));
+        countPress(KeyDrill::Press::Wrong);
         showDrill();
         return;
     }

@@ -3,9 +3,10 @@
 // the character to type, lights its key (and the Shift to hold) and the finger to use,
 // and judges every key pressed on the page, Tab and Enter included; the rules live in
 // KeyDrill. Beside the Right and Wrong counts it shows the right keys the level still
-// needs. Its level list holds the seven levels; a click on any entry, the current one
-// included, starts that level through SetLevel, and so does the shell's setCurrentRow at
-// start-up.
+// needs. Its level list holds the seven levels and then "My weak keys", which draws from
+// the keys of all seven by how far each is from learnt; a click on any entry, the current
+// one included, starts that level through SetLevel, and so does the shell's setCurrentRow
+// at start-up.
 //
 // The page keeps the keyboard focus (the list never takes it). Every key is judged, Up and
 // Down included; Ctrl+Up and Ctrl+Down move to the level above or below and are not
@@ -13,6 +14,7 @@
 // releases of its repeats do not darken it. Hangul mode (the Hangul key or Shift+Space)
 // makes a letter key report 229, which switches the page back to alphanumeric input
 // without counting.
+#include "keyboard/adaptive/weak_keys.h"
 #include "keyboard/model/key_drill.h"
 #include "shell/ui/page.h"
 
@@ -39,11 +41,18 @@ class frmKeyboard : public Page {
     QListWidget* lstLevel() override { return lstLevel_; }
     qint16 mLevel() const override { return qint16(drill_.level()); }
 
-    // Starts level 0..6 afresh (and selects it in the list); other values do nothing.
+    // Starts level 0..7 afresh (and selects it in the list); other values do nothing.
     void SetLevel(qint16 level);
 
-    // Captions of the seven levels, in level order, exactly as the list shows them.
+    // Captions of the eight levels, in level order, exactly as the level list shows them.
     static QStringList levelCaptions();
+
+    // Where the weak-key level learns about the typist, read each time the page is shown;
+    // the presses made on the page are added as they come. Not set: nothing is known
+    // beyond this page's presses.
+    void setTypistSource(adaptive::TypistSource source) { typistSource_ = std::move(source); }
+    // The weak-key level's focus keys of the last draw.
+    const std::vector<int>& focusKeys() const { return focus_; }
 
     // What the page shows, for tests and benchmarks.
     const KeyDrill& drill() const { return drill_; }
@@ -67,6 +76,10 @@ class frmKeyboard : public Page {
     void Form_KeyDown(int key, int mask);
     void Form_KeyUp(int key);
     void NextKey();
+    void drawWeakTarget();
+    void loadTypist();
+    void countPress(KeyDrill::Press verdict);
+    void showHelp();
     void setHangul(bool on);
     void selectRow(int row);
     // Brings the labels and the drawing up to date with the drill: only keys whose
@@ -75,6 +88,13 @@ class frmKeyboard : public Page {
     void buildLayer(qreal dpr);
 
     KeyDrill drill_;
+    adaptive::TypistSource typistSource_;
+    adaptive::Typist typist_;
+    adaptive::ConfidenceTable confidence_; // the typist's history and this page's presses
+    std::vector<int> focus_;
+    double lastPressAt_ = -1; // clock seconds of the last judged press, -1 none
+    bool lastPressRight_ = false;
+    QString helpShown_;          // what the page last wrote into the help line
     std::vector<KeyLook> shown_; // the looks painted last, in keyboardKeys() order
     int shownFinger_ = -1;       // the finger mark painted last, -1 none
     QPixmap layer_;              // background, keyboard and hands at the device pixel ratio

@@ -8,15 +8,7 @@
 namespace qs::adaptive {
 
 QString weakKeysGroup() {
-    static const QString group = [] {
-        QString all;
-        for (int level = 0; level < kKeyLevelCount; ++level)
-            for (QChar c : keyLevelGroup(level))
-                if (!all.contains(c) && GetKeyCode(c) != 0)
-                    all += c;
-        return all;
-    }();
-    return group;
+    return keyLevelGroup(kWeakKeysLevel);
 }
 
 int keyOfCharacter(QChar c) {

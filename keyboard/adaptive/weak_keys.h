@@ -12,13 +12,26 @@
 namespace qs::adaptive {
 
 // Every character of the seven levels' key groups, once each, in level order (home row
-// first). Its length is the level's L in the Retry rule.
+// first): keyLevelGroup(kWeakKeysLevel). Its length is the level's L in the Retry rule.
 QString weakKeysGroup();
+// The level's caption in the key drill's list, and the short-sentence page's.
+inline const QString kWeakKeysCaption = QStringLiteral(" My weak keys");
+inline const QString kWeakSentencesCaption =
+    QStringLiteral("Short sentence exercise with my weak keys");
 // The physical key of a character of that group (Shift taken off: ':' gives 186), 0 for
 // a character outside it.
 int keyOfCharacter(QChar c);
 // The physical keys of weakKeysGroup(), once each, in the order they first appear.
 const std::vector<int>& drillKeys();
+
+// What the weak-key levels know of a typist: their figures so far, oldest first, the
+// keys they ticked to drill and their target speed.
+struct Typist {
+    std::vector<KeyFigures> history;
+    std::vector<int> ticked;
+    double targetSpeed = kDefaultTargetSpeed;
+};
+using TypistSource = std::function<Typist()>;
 
 // The focus is this many keys unless the typist chose others.
 inline constexpr int kFocusCount = 3;

@@ -100,9 +100,20 @@ void KeyDrill::drawTarget(const std::function<double()>& next) {
     }
     if (code == 0)
         return; // a group of one target, drawn last time: nothing else to light
+    light(group.at(position - 1), code);
+}
 
+bool KeyDrill::lightTarget(QChar c) {
+    const int code = GetKeyCode(c);
+    if (code == 0 || code == lastTarget_)
+        return false;
+    light(c, code);
+    return true;
+}
+
+void KeyDrill::light(QChar c, int code) {
     lastRelease_ = {};
-    character_ = group.at(position - 1);
+    character_ = c;
     lastTarget_ = code;
     const TargetKey target = decodeTarget(code);
     targetKey_ = target.key;

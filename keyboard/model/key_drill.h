@@ -35,6 +35,9 @@ class KeyDrill {
     // target never comes twice in a row. A random source that keeps answering the same
     // value cannot hang it: after many draws the next usable character is taken.
     void drawTarget(const std::function<double()>& next);
+    // Lights c as the next target, for a draw made elsewhere (the weak-key level). False,
+    // and nothing changes, for a character without a target code or the last target.
+    bool lightTarget(QChar c);
 
     enum class Press {
         Ignored,   // Shift, Ctrl or Alt alone
@@ -84,6 +87,7 @@ class KeyDrill {
     const std::vector<int>& wrongKeys() const { return wrongKeys_; }
 
   private:
+    void light(QChar c, int code);
     void setLook(int code, KeyLook look);
     bool isWrongKey(int key) const;
     void clearWrongKeys();

@@ -209,6 +209,17 @@ QStringList keyLevelCaptions() {
 }
 
 QString keyLevelGroup(int level) {
+    if (level == kWeakKeysLevel) {
+        static const QString all = [] {
+            QString chars;
+            for (const KeyLevel& l : kLevels)
+                for (const char* c = l.group; *c; ++c)
+                    if (!chars.contains(QLatin1Char(*c)))
+                        chars += QLatin1Char(*c);
+            return chars;
+        }();
+        return all;
+    }
     if (level < 0 || level >= kKeyLevelCount)
         return {};
     return QString::fromLatin1(kLevels[level].group);

@@ -71,7 +71,11 @@ QString shiftPictureName(int shiftState);
 inline constexpr int kKeyLevelCount = 7;
 // Captions of the seven levels, in level order, exactly as the level list shows them.
 QStringList keyLevelCaptions();
-// The characters level 0..6 draws its targets from.
+// After the seven levels the list offers the weak-key level: its targets are drawn from
+// every character of the seven groups, by the typist's own figures (keyboard/adaptive).
+inline constexpr int kWeakKeysLevel = kKeyLevelCount;
+// The characters level 0..6 draws its targets from; for kWeakKeysLevel every character of
+// those groups, once each, in level order.
 QString keyLevelGroup(int level);
 
 // A level is over once its right keys exceed 2 x L x recurCount (L: the length of its

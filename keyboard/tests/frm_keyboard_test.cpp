@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTest>
+#include <map>
+#include <random>
 
 namespace qs::test {
 namespace {
@@ -113,7 +115,7 @@ TEST_F(FrmKeyboardTest, LoadsWithItsControlsAndTheFirstTargetOfLevelZero) {
     ASSERT_NE(list, nullptr);
     const QStringList expected = {" Basic sentence",  " Left upper row", " 2'nd finger",
                                   " Right upper row", " Left lower row", " Right lower row",
-                                  " Number / Code"};
+                                  " Number / Code",   " My weak keys"};
     ASSERT_EQ(list->count(), expected.size());
     for (int i = 0; i < list->count(); ++i)
         EXPECT_EQ(list->item(i)->text(), expected[i]) << i;
@@ -133,7 +135,7 @@ TEST_F(FrmKeyboardTest, LoadsWithItsControlsAndTheFirstTargetOfLevelZero) {
     EXPECT_EQ(random.values.size(), 0u);
 }
 
-TEST_F(FrmKeyboardTest, AllSevenLevelsShowAtOnceWithoutAScrollBar) {
+TEST_F(FrmKeyboardTest, AllLevelsShowAtOnceWithoutAScrollBar) {
     open();
     QListWidget* list = page->lstLevel();
     EXPECT_EQ(list->geometry(), twRect(5925, 3540, 2085, 1470)); // its designed size stays
@@ -560,6 +562,67 @@ TEST_F(FrmKeyboardTest, TheReleasesOfAHeldKeysUnflaggedRepeatsDoNotUndoItsPictur
         EXPECT_EQ(picture(code), QString::fromLatin1(c.afterwards));
         EXPECT_EQ(score(), counts);
     }
+}
+
+TEST_F(FrmKeyboardTest, MyWeakKeysDrillsTheWeakestKeysAndNamesThemInTheHelpLine) {
+    open(0, QStringLiteral("F"));
+    // Every key learnt (40 fast, right presses) but J, which is slow, and P, often wrong.
+    page->setTypistSource([] {
+        adaptive::Typist t;
+        for (int key : adaptive::drillKeys()) {
+            const qint64 errors = key == 'P' ? 10 : 0;
+            const double ms = key == 'J' ? 900 : 250;
+            t.history.push_back({key, 40, errors, 40 - errors, (40 - errors) * ms});
+        }
+        return t;
+    });
+    page->FormActivate();
+    ASSERT_EQ(page->lstLevel()->count(), 8);
+    EXPECT_EQ(page->lstLevel()->item(7)->text(), QStringLiteral(" My weak keys"));
+
+    std::mt19937 gen(7);
+    for (int i = 0; i < 400; ++i)
+        random.values.push_back(double(gen()) / 4294967296.0);
+    page->lstLevel()->setCurrentRow(7);
+    EXPECT_EQ(page->mLevel(), 7);
+    // The two weak keys, then the first learnt key in the drill's order.
+    EXPECT_EQ(page->focusKeys(), (std::vector<int>{'J', 'P', 'A'}));
+    EXPECT_EQ(frame.helper, QStringLiteral("Exercise each key's position on keyboard.Important "
+                                           "thing is used of appointed fingers. Press the "
+                                           "indicated red key. Weak keys now: J, P, A."));
+
+    // With the Retry count 1 a round is 2 x 68 + 1 right keys, drawn from every key.
+    std::map<QString, int> drawn;
+    QString previous;
+    for (int i = 0; i < 137; ++i) {
+        const QString c = chr();
+        ASSERT_EQ(c.size(), 1);
+        EXPECT_NE(c, previous) << i;
+        previous = c;
+        ++drawn[c];
+        EXPECT_TRUE(messageTexts().isEmpty()) << i;
+        const bool shift = page->drill().shiftState() != 0;
+        QTest::keyClick(page.get(), c.at(0).toLatin1(), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    EXPECT_EQ(score(), QStringLiteral("137/0"));
+    EXPECT_EQ(messageTexts(), QStringList{kNextStage}); // and the level starts again
+    EXPECT_EQ(page->mLevel(), 7);
+    EXPECT_GE(drawn.size(), 20u);
+    for (const auto& [c, n] : drawn) {
+        if (c != "J" && c != "P" && c != "A") {
+            EXPECT_GT(drawn["J"], n) << c.toStdString();
+            EXPECT_GT(drawn["P"], n) << c.toStdString();
+        }
+    }
+    EXPECT_GE(drawn["J"] + drawn["P"] + drawn["A"], 137 * 4 / 10);
+
+    // Back to a level of the course: its help sentence returns, its draw is the usual one.
+    script(5, QStringLiteral("M"));
+    page->lstLevel()->setCurrentRow(5);
+    EXPECT_EQ(chr(), QStringLiteral("M"));
+    EXPECT_EQ(frame.helper, QStringLiteral("Exercise each key's position on keyboard.Important "
+                                           "thing is used of appointed fingers. Press the "
+                                           "indicated red key."));
 }
 
 TEST(Hands, EachFingertipLiesUnderItsFingerMark) {

@@ -1,6 +1,7 @@
 #include "practice/sentence/frm_sentence.h"
 
 #include "content/practice_files.h"
+#include "keyboard/adaptive/line_picker.h"
 #include "practice/typing/judge.h"
 #include "practice/typing/key_filter.h"
 #include "practice/typing/sentence_rules.h"
@@ -33,6 +34,9 @@ const QString kFinalQuestion = QStringLiteral("Finish the short sentence.\r\n\r\
                                               "If you select No' then go on the long sentence");
 constexpr int kPauseBetweenSentencesMs = 200;
 constexpr int kParagraphMode = 3;
+// The eight levels read their files; the entry after them is the weak-key level.
+constexpr int kProverbLevel = content::kLevelCount - 1;
+constexpr int kWeakLevel = content::kLevelCount;
 
 QLabel* makeRow(QWidget* parent, const char* name, const QRect& place, const QColor& color) {
     auto* label = new QLabel(parent);
@@ -115,7 +119,8 @@ frmSentence::frmSentence(QWidget* parent, LevelReader reader)
     connect(lstLevel_, &QListWidget::itemDoubleClicked, this, [this] { lstLevel_Click(); });
 
     lstLevel_->addItems(sentenceLevelCaptions());
-    fitListToItems(lstLevel_); // all eight levels show at once
+    lstLevel_->addItem(adaptive::kWeakSentencesCaption);
+    fitListToItems(lstLevel_); // all nine levels show at once
 
     mLevel_ = -1;
     lstLevel_->setCurrentRow(0);
@@ -182,7 +187,9 @@ void frmSentence::lstLevel_Click() {
     }
     lstLevel_->setCursor(Qt::WaitCursor);
     mLevel_ = qint16(row);
-    mLevelFile_ = QStrokeMain::AppFile(sentenceLevelFileName(row, lstLevel_->count()));
+    mLevelFile_ = row == kWeakLevel
+                      ? QString()
+                      : QStrokeMain::AppFile(sentenceLevelFileName(row, content::kLevelCount));
     if (LoadSentences()) {
         QStrokeMain::TimingReset = true;
         mSentenceNo_ = 0;
@@ -198,6 +205,8 @@ void frmSentence::lstLevel_Click() {
 }
 
 bool frmSentence::LoadSentences() {
+    if (mLevel_ == kWeakLevel)
+        return LoadWeakSentences();
     // A file that is missing, unreadable or without a single line leaves the entries of
     // the level loaded before: there would be nothing to draw from it.
     std::optional<QStringList> lines = reader_(mLevelFile_, kMaxLevelEntries);
@@ -208,6 +217,42 @@ bool frmSentence::LoadSentences() {
         return true;
     }
     mSentences_ = std::move(*lines);
+    return letPendingEventsRun();
+}
+
+bool frmSentence::LoadWeakSentences() {
+    // Every line the eight levels offer, shipped and added alike.
+    QStringList material;
+    for (int level = 0; level < content::kLevelCount; ++level) {
+        const QString file =
+            QStrokeMain::AppFile(sentenceLevelFileName(level, content::kLevelCount));
+        if (std::optional<QStringList> lines = reader_(file, kMaxLevelEntries))
+            material += *lines;
+    }
+    if (material.isEmpty()) {
+        if (Dialogs* d = services().dialogs)
+            d->msgBox(this, kMissingFile, MsgButtons::Ok, MsgIcon::Critical,
+                      QStringLiteral("Fatal error!"));
+        return true;
+    }
+    const std::span<const QString> lines(material.constData(), size_t(material.size()));
+    const adaptive::Typist typist = typistSource_ ? typistSource_() : adaptive::Typist{};
+    adaptive::ConfidenceTable table;
+    table.fold(typist.history);
+    // The focus among the keys this material can drill.
+    std::vector<int> held;
+    for (const QString& line : material)
+        adaptive::appendLineKeys(line, held);
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    focus_ =
+        adaptive::focusKeys(table, adaptive::targetTimeMs(typist.targetSpeed), typist.ticked, held);
+    const adaptive::LinePick pick = adaptive::pickFocusLines(lines, focus_);
+    QStringList picked;
+    for (int i : pick.lines)
+        picked << material.at(i);
+    mSentences_ = picked.isEmpty() ? std::move(material) : std::move(picked);
+    lastLine_ = -1;
     return letPendingEventsRun();
 }
 
@@ -228,7 +273,11 @@ bool frmSentence::NextSentence() {
             return true;
         }
         const double r = services().random ? services().random->next() : 0.0;
-        const int k = drawSentenceIndex(r, int(mSentences_.size()));
+        const int count = int(mSentences_.size());
+        const int k = mLevel_ == kWeakLevel
+                          ? adaptive::drawLine(count, lastLine_, [r] { return r; })
+                          : drawSentenceIndex(r, count);
+        lastLine_ = k;
         lblExm_->setText(trimBlanks(mSentences_.at(k)));
         // Each sentence starts in the mode of its model (Korean proverbs and sayings
         // stand beside English ones in the same level).
@@ -238,8 +287,16 @@ bool frmSentence::NextSentence() {
 
     // The level has ended.
     const int row = lstLevel_->currentRow();
-    const int last = lstLevel_->count() - 1;
+    const int last = kProverbLevel;
     Dialogs* d = services().dialogs;
+    if (row == kWeakLevel) {
+        // The weak keys go on round after round, each picked from the figures as they stand.
+        if (d)
+            d->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information, programName());
+        mLevel_ = -1;
+        lstLevel_Click();
+        return stillShowing(s);
+    }
     if (row != last) {
         if (d)
             d->msgBox(this, kNextStage, MsgButtons::Ok, MsgIcon::Information, programName());

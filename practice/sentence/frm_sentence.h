@@ -2,8 +2,10 @@
 // frmSentence, the page of the mode "Sentence": short sentences drawn at random from the
 // practice file of one of eight levels, typed into txtInput, every character marked "o"
 // or "x" in the row above the model. After RecurCount x 5 sentences the level ends and
-// the next one starts; after the last level the user may go on with golden sayings or
-// move to the long-text page.
+// the next one starts; after the proverbs the user may go on with golden sayings or move
+// to the long-text page. A ninth entry, "my weak keys", draws real lines of all eight
+// levels that drill the typist's focus keys, and starts afresh when it ends.
+#include "keyboard/adaptive/weak_keys.h"
 #include "practice/hint/swap_hint.h"
 #include "practice/typing/typing_meter.h"
 #include "shell/ui/page.h"
@@ -46,6 +48,12 @@ class frmSentence final : public Page {
     // Public for symmetry with the other pages; nothing calls it and it does nothing.
     void SetLevel(qint16 vInt);
 
+    // Where the weak-key level learns about the typist, read each time that level loads.
+    // Not set: nothing is known, and the focus is the first keys of the drill's order.
+    void setTypistSource(adaptive::TypistSource source) { typistSource_ = std::move(source); }
+    // The weak-key level's focus keys, as last loaded.
+    const std::vector<int>& focusKeys() const { return focus_; }
+
     // What the page holds, for the shell's tests and its own.
     qint64 rightCount() const { return meter_.tally().right(); }
     qint64 wrongCount() const { return meter_.tally().wrong(); }
@@ -73,6 +81,7 @@ class frmSentence final : public Page {
     void lstLevel_Click();
     // These return false when the page was left while they ran: the caller stops too.
     bool LoadSentences();
+    bool LoadWeakSentences();
     bool NextSentence();
     void SentenceDone();
     void txtInput_KeyDown(VKey& key);
@@ -89,6 +98,9 @@ class frmSentence final : public Page {
     QListWidget* lstLevel_;
 
     LevelReader reader_;
+    adaptive::TypistSource typistSource_;
+    std::vector<int> focus_;
+    int lastLine_ = -1; // the weak-key level's line drawn last, so it does not come twice
     TypingMeter meter_{Tally::Width::Narrow};
     SwapHint hint_; // the input mode seems swapped; judges nothing
     int mPrevLen_ = 0;

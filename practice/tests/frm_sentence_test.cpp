@@ -875,4 +875,54 @@ TEST_F(SentencePage, OneSyllableTakesTwoColumnsAndTheRowsShareThem) {
     EXPECT_EQ(exm, check);
 }
 
+TEST_F(SentencePage, MyWeakKeysDrawsRealLinesOfEveryLevelThatDrillTheFocusKeys) {
+    writeAppFile(QStringLiteral("sentence0.QSD"), "ask\r\ndad\r\nlad\r\nsad\r\n");
+    writeAppFile(QStringLiteral("sentence3.QSD"), "quip\r\n");
+    writeAppFile(QStringLiteral("golden.QSD"), "Zeal is quick.\r\n");
+    writeAppFile(QStringLiteral("proverb.QSD"), "Slow and steady wins the race.\r\n");
+    // A line the user added: 바보 is typed Q K Q H.
+    ASSERT_TRUE(
+        content::appendEntry(appDir.path(), QStringLiteral("sentence1.qsd"), QStringLiteral("바보"))
+            .ok());
+    open();
+    page->setTypistSource([] {
+        adaptive::Typist t;
+        t.ticked = {'Q', 'Z'};
+        return t;
+    });
+    ASSERT_EQ(page->lstLevel()->count(), 9);
+    EXPECT_EQ(page->lstLevel()->item(8)->text(),
+              QStringLiteral("Short sentence exercise with my weak keys"));
+
+    random.values = {0.2, 0.9, 0.1, 0.6, 0.3};
+    page->lstLevel()->setCurrentRow(8);
+    EXPECT_EQ(page->mLevel(), 8);
+    EXPECT_EQ(page->focusKeys(), (std::vector<int>{'Q', 'Z'}));
+    // 5 focus keys in 57: the lines of half and a quarter keep 3 / 8, over three times
+    // that; adding the golden saying (2 in 12) would fall under.
+    EXPECT_EQ(page->sentences(), (QStringList{QStringLiteral("바보"), QStringLiteral("quip")}));
+    QStringList shown;
+    for (int i = 0; i < 5; ++i) {
+        shown << model();
+        txtInput()->insert(model());
+        type(QStringLiteral(" "));
+    }
+    // Never the same line twice in a row.
+    EXPECT_EQ(shown, (QStringList{"바보", "quip", "바보", "quip", "바보"}));
+    // A round ends like any level and the weak keys start again.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, kNextStage);
+    EXPECT_EQ(page->mLevel(), 8);
+    EXPECT_EQ(page->sentenceNo(), 1);
+
+    // The proverbs still end the course with the final question.
+    dialogs.msgAnswers = {MsgResult::Yes};
+    page->lstLevel()->setCurrentRow(7);
+    for (int i = 0; i < 5; ++i)
+        finishSentence();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, kFinalQuestion);
+    EXPECT_EQ(page->mLevel(), 6);
+}
+
 } // namespace

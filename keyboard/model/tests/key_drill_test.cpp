@@ -45,6 +45,29 @@ TEST_F(KeyDrillTest, ATargetNeverComesTwiceInARowEvenFromAStuckRandomSource) {
     EXPECT_EQ(drill.character(), QChar(u'N'));
 }
 
+TEST_F(KeyDrillTest, TheWeakKeyLevelLightsWhatItIsGivenAndEndsByTheRetryRule) {
+    drill.beginLevel(kWeakKeysLevel);
+    EXPECT_EQ(keyLevelGroup(kWeakKeysLevel).size(), 68); // every character of the seven
+    EXPECT_TRUE(drill.lightTarget(u'?'));
+    EXPECT_EQ(drill.lastTarget(), 10191);
+    EXPECT_EQ(drill.picture(191), QStringLiteral("Key191I"));
+    EXPECT_EQ(drill.picture(kLeftShiftImage), QStringLiteral("Key16LI"));
+    EXPECT_EQ(drill.finger(), 9);
+    // Not the same target again, and nothing a key cannot type.
+    EXPECT_FALSE(drill.lightTarget(u'?'));
+    EXPECT_FALSE(drill.lightTarget(u'a'));
+    EXPECT_EQ(drill.character(), QChar(u'?'));
+    // 2 x 68 x Retry right keys, then one more ends it.
+    for (int i = 0; i < 2 * 68 * 3; ++i) {
+        ASSERT_EQ(drill.press(drill.targetKey(), drill.shiftState() ? kShift : 0),
+                  KeyDrill::Press::Right);
+        drill.lightTarget(i % 2 ? u'A' : u'S');
+    }
+    EXPECT_FALSE(drill.levelOver(3));
+    drill.press(drill.targetKey(), 0);
+    EXPECT_TRUE(drill.levelOver(3));
+}
+
 TEST_F(KeyDrillTest, ATargetLightsItsKeyItsShiftAndItsFinger) {
     start(6, u':');
     EXPECT_EQ(drill.lastTarget(), 10186);
