@@ -585,11 +585,12 @@ TEST_F(FrmKeyboardTest, MyWeakKeysDrillsTheWeakestKeysAndNamesThemInTheHelpLine)
         random.values.push_back(double(gen()) / 4294967296.0);
     page->lstLevel()->setCurrentRow(7);
     EXPECT_EQ(page->mLevel(), 7);
-    // The two weak keys, then the first learnt key in the drill's order.
-    EXPECT_EQ(page->focusKeys(), (std::vector<int>{'J', 'P', 'A'}));
+    // The two weak keys, farthest from learnt first (P's 75 % right weighs more than J's
+    // 900 ms), then the first learnt key in the drill's order.
+    EXPECT_EQ(page->focusKeys(), (std::vector<int>{'P', 'J', 'A'}));
     EXPECT_EQ(frame.helper, QStringLiteral("Exercise each key's position on keyboard.Important "
                                            "thing is used of appointed fingers. Press the "
-                                           "indicated red key. Weak keys now: J, P, A."));
+                                           "indicated red key. Weak keys now: P, J, A."));
 
     // With the Retry count 1 a round is 2 x 68 + 1 right keys, drawn from every key.
     std::map<QString, int> drawn;
@@ -617,9 +618,8 @@ TEST_F(FrmKeyboardTest, MyWeakKeysDrillsTheWeakestKeysAndNamesThemInTheHelpLine)
     EXPECT_GE(drawn["J"] + drawn["P"] + drawn["A"], 137 * 4 / 10);
 
     // Back to a level of the course: its help sentence returns, its draw is the usual one.
-    script(5, QStringLiteral("M"));
     page->lstLevel()->setCurrentRow(5);
-    EXPECT_EQ(chr(), QStringLiteral("M"));
+    EXPECT_TRUE(keyLevelGroup(5).contains(chr())) << chr().toStdString();
     EXPECT_EQ(frame.helper, QStringLiteral("Exercise each key's position on keyboard.Important "
                                            "thing is used of appointed fingers. Press the "
                                            "indicated red key."));

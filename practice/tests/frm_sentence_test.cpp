@@ -746,12 +746,12 @@ TEST_F(SentencePage, ControlsStandAtTheirDesignedPlaces) {
     EXPECT_EQ(page->lstLevel()->toolTip(), QStringLiteral("Choice level"));
     EXPECT_EQ(lblCheck()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(txtInput()->palette().color(QPalette::Base), QColor(224, 224, 224));
-    ASSERT_EQ(page->lstLevel()->count(), 8);
+    ASSERT_EQ(page->lstLevel()->count(), 9);
     EXPECT_EQ(page->lstLevel()->item(1)->text(),
               QStringLiteral("Lefthand  upper row short sentence exercise"));
-    // All eight levels show at once.
+    // All nine levels show at once.
     QListWidget* list = page->lstLevel();
-    EXPECT_LE(list->visualItemRect(list->item(7)).bottom(), list->viewport()->height());
+    EXPECT_LE(list->visualItemRect(list->item(8)).bottom(), list->viewport()->height());
 }
 
 TEST_F(SentencePage, AFullModelLineAndOneMoreColumnShowInTheBoxWithoutScrolling) {

@@ -126,7 +126,7 @@ TEST(Levels, EveryCharacterOfEveryGroupIsADrawnTargetWithAFinger) {
     }
     EXPECT_TRUE(keyLevelGroup(6).startsWith(QStringLiteral("1234567890`-=")));
     EXPECT_TRUE(keyLevelGroup(-1).isEmpty());
-    EXPECT_TRUE(keyLevelGroup(7).isEmpty());
+    EXPECT_TRUE(keyLevelGroup(kWeakKeysLevel + 1).isEmpty());
 }
 
 TEST(Levels, ALevelIsOverAfterTwiceItsLengthTimesTheRetryCount) {
