@@ -403,13 +403,15 @@ TEST_F(FrmKeyboardTest, UpAndDownAreWrongKeysAndCtrlUpAndDownChooseTheLevel) {
     }
     EXPECT_EQ(score(), QStringLiteral("1/3"));
 
-    // Past either end nothing happens: the level goes on.
-    for (int level : {0, 6}) {
+    // Past either end nothing happens: the level goes on. The last entry is the weak keys.
+    for (int level : {0, 7}) {
         SCOPED_TRACE(level);
-        script(level, level == 0 ? QStringLiteral("AS") : QStringLiteral("!@"));
+        if (level == 0)
+            script(level, QStringLiteral("AS"));
         page->SetLevel(qint16(level));
-        const Qt::Key first = level == 0 ? Qt::Key_A : Qt::Key_Exclam;
-        QTest::keyClick(page.get(), first, level == 0 ? Qt::NoModifier : Qt::ShiftModifier);
+        const bool shift = page->drill().shiftState() != 0;
+        QTest::keyClick(page.get(), chr().at(0).toLatin1(),
+                        shift ? Qt::ShiftModifier : Qt::NoModifier);
         const QString target = chr();
         QTest::keyClick(page.get(), level == 0 ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
         EXPECT_EQ(page->mLevel(), level);
@@ -419,7 +421,7 @@ TEST_F(FrmKeyboardTest, UpAndDownAreWrongKeysAndCtrlUpAndDownChooseTheLevel) {
     EXPECT_EQ(score(), QStringLiteral("3/3"));
     // Ctrl with Shift as well is no level move: a wrong key like any other.
     QTest::keyClick(page.get(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(page->mLevel(), 6);
+    EXPECT_EQ(page->mLevel(), 7);
     EXPECT_EQ(score(), QStringLiteral("3/4"));
 }
 
