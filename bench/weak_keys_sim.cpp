@@ -21,6 +21,7 @@
 #include "keyboard/adaptive/weak_keys.h"
 #include "keyboard/model/key_drill.h"
 #include "shell/input/keycodes.h"
+#include "shell/input/two_set_keys.h"
 
 #include <QCoreApplication>
 
@@ -222,8 +223,13 @@ int main(int argc, char** argv) {
         std::printf("line picker, learner %2d: focus", s);
         for (int k : focus)
             std::printf(" %s", findKey(k) ? findKey(k)->label : "?");
-        std::printf(", %zu of %zu lines, focus ratio %.2f\n", pick.lines.size(), material.size(),
-                    pick.ratio());
+        const auto korean = std::count_if(pick.lines.begin(), pick.lines.end(), [&](int i) {
+            const QString& line = material[size_t(i)];
+            return std::any_of(line.begin(), line.end(),
+                               [](QChar c) { return twoset::isHangul(c); });
+        });
+        std::printf(", %zu of %zu lines (%lld Korean), focus ratio %.2f\n", pick.lines.size(),
+                    material.size(), static_cast<long long>(korean), pick.ratio());
     }
     std::printf("line picker focus ratio: median %.2f, lowest %.2f (%zu lines of material)\n",
                 median(ratios), *std::min_element(ratios.begin(), ratios.end()), material.size());
