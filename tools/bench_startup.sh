@@ -14,7 +14,8 @@
 #
 # With QS_BENCH_BASELINE set to another build of the program (say, a copy of build/app from
 # before a change), that build runs in the same rounds too, as "baseline". QS_BENCH_SERVERNUM
-# picks the virtual X server's number (default: the first free one).
+# picks the virtual X server's number (default: the first free one). QS_BENCH_PEERS=0 leaves
+# the peers out: this program against the bare Qt floor only, in shorter rounds.
 #
 # The peers are installed here if missing (apt-get, for this benchmark only; the program
 # does not depend on them). Our program also reports its first exposed window itself when
@@ -33,8 +34,10 @@ tuxtype=/usr/games/tuxtype
 if [ -z "${QS_BENCH_INNER:-}" ]; then
     need=()
     command -v xvfb-run >/dev/null || need+=(xvfb)
-    [ -x "$tipp10" ] || need+=(tipp10)
-    [ -x "$tuxtype" ] || need+=(tuxtype)
+    if [ "${QS_BENCH_PEERS:-1}" != 0 ]; then
+        [ -x "$tipp10" ] || need+=(tipp10)
+        [ -x "$tuxtype" ] || need+=(tuxtype)
+    fi
     [ -f /usr/include/X11/Xlib.h ] || need+=(libx11-dev)
     if [ ${#need[@]} -gt 0 ]; then
         as_root=(env DEBIAN_FRONTEND=noninteractive)
@@ -61,8 +64,12 @@ work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-names=(quill-stroke quill-stroke-2nd tipp10 tuxtype bare-qt)
-commands=("$program" "$program" "$tipp10" "$tuxtype" "$helpers/bare_label")
+names=(quill-stroke quill-stroke-2nd bare-qt)
+commands=("$program" "$program" "$helpers/bare_label")
+if [ "${QS_BENCH_PEERS:-1}" != 0 ]; then
+    names+=(tipp10 tuxtype)
+    commands+=("$tipp10" "$tuxtype")
+fi
 if [ -n "${QS_BENCH_BASELINE:-}" ]; then
     names+=(baseline)
     commands+=("$QS_BENCH_BASELINE")

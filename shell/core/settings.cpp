@@ -9,6 +9,11 @@
 // Every write takes the write lock up front (BEGIN IMMEDIATE); a lock held by another
 // copy of the program is waited for by SQLite's busy handler, and a SQLITE_BUSY that
 // still comes back is retried until a time budget runs out.
+//
+// Start-up cost: a store file that does not exist yet is not made when the store is
+// opened but by its first write (a fresh home has nothing to read, and making the file
+// costs disk syncs). A fresh file is switched to WAL before its table is made, so that
+// making it is one synced commit.
 #include "shell/core/settings.h"
 
 #include "shell/core/services.h"
@@ -135,10 +140,17 @@ struct SettingsStore::Impl {
     int depth = 0;
     bool txActive = false;
     bool txDoomed = false;
+    // The file did not exist when the store was opened, and its folder may be written:
+    // the first write (or the file appearing, made by another copy) opens it.
+    bool deferred = false;
 
     ~Impl() { close(); }
 
-    void open();
+    // allowDefer: a file that does not exist yet is left to be made by the first write.
+    void open(bool allowDefer);
+    // Opens the file put off at opening, when the store is to be written (create) or
+    // when another process has made it meanwhile; true when db is open afterwards.
+    bool openDeferred(bool create);
     OpenResult tryOpen();
     bool moveAside();
     void close();
@@ -165,12 +177,17 @@ struct SettingsStore::Impl {
     }
 };
 
-void SettingsStore::Impl::open() {
+void SettingsStore::Impl::open(bool allowDefer) {
     if (path.isEmpty())
         return;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return;
+    if (allowDefer && !QFileInfo::exists(path) &&
+        ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0) {
+        deferred = true;
+        return;
+    }
     OpenResult r = tryOpen();
     if (r != OpenResult::Unusable)
         return;
@@ -182,6 +199,16 @@ void SettingsStore::Impl::open() {
         return;
     if (moveAside())
         tryOpen();
+}
+
+bool SettingsStore::Impl::openDeferred(bool create) {
+    if (db || !deferred)
+        return db != nullptr;
+    if (!create && !QFileInfo::exists(path))
+        return false;
+    deferred = false;
+    open(false);
+    return db != nullptr;
 }
 
 OpenResult SettingsStore::Impl::tryOpen() {
@@ -222,6 +249,17 @@ OpenResult SettingsStore::Impl::tryOpen() {
     // synchronous is per connection: FULL syncs the WAL on every commit.
     if ((rc = execSql(db, "PRAGMA synchronous=FULL")) != SQLITE_OK)
         return fail(rc);
+    // A file without a page (new, or empty) holds nothing that could be found unusable:
+    // in WAL from the start, making the table below is one synced commit instead of a
+    // journalled write plus a second one that changes the journal mode.
+    const QString pages = queryText(db, "PRAGMA page_count", &rc);
+    if (rc != SQLITE_OK)
+        return fail(rc);
+    if (pages == QLatin1String("0")) {
+        queryText(db, "PRAGMA journal_mode=WAL", &rc);
+        if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY)
+            return fail(rc);
+    }
     // Nothing is written before the file has proved to be our store. Damage beyond the
     // header only shows when pages are read; the store is small, so checking it on
     // every start costs next to nothing. The full check, not quick_check: an index out
@@ -317,14 +355,14 @@ void SettingsStore::Impl::close() {
 
 SettingsStore::SettingsStore(const QString& filePath) : d(new Impl) {
     d->path = filePath;
-    d->open();
+    d->open(true);
 }
 
 SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::read(const QString& section, const QString& key,
                             const QString& defaultValue) const {
-    if (!d->db)
+    if (!d->db && !d->openDeferred(false))
         return defaultValue;
     sqlite3_stmt* stmt = d->readStmt;
     bindText(stmt, 1, section);
@@ -346,7 +384,7 @@ QString SettingsStore::read(const QString& section, const QString& key,
 }
 
 bool SettingsStore::write(const QString& section, const QString& key, const QString& value) {
-    if (!d->db)
+    if (!d->db && !d->openDeferred(true))
         return false;
     if (d->depth > 0) {
         // Inside transaction(): part of that one transaction, which rolls back as a
@@ -392,7 +430,7 @@ bool SettingsStore::transaction(const std::function<bool()>& body) {
 
     // The body runs even when the store is unusable or the transaction cannot begin,
     // so the caller's own state moves on; its writes are then skipped.
-    d->txActive = d->db && d->begin() == SQLITE_DONE;
+    d->txActive = d->openDeferred(true) && d->begin() == SQLITE_DONE;
     d->txDoomed = false;
     d->depth = 1;
     bool ok = false;
@@ -421,7 +459,11 @@ QString SettingsStore::filePath() const {
 }
 
 bool SettingsStore::isOpen() const {
-    return d->db != nullptr;
+    return d->db != nullptr || d->deferred;
+}
+
+bool SettingsStore::createNow() {
+    return d->openDeferred(true);
 }
 
 QString SettingsStore::defaultPath() {

@@ -10,8 +10,10 @@ namespace qs {
 
 class SettingsStore {
   public:
-    // Opens (or creates) the store file, creating its folder as needed. A file that is
-    // not a usable store is renamed to "<file>.corrupt-yyyyMMdd-HHmmss" (never deleted)
+    // Opens the store file, creating its folder as needed. A file that does not exist yet
+    // is made by the first write (or transaction), not here: until then reads give their
+    // defaults, or what another process has stored once it has made the file. A file that
+    // is not a usable store is renamed to "<file>.corrupt-yyyyMMdd-HHmmss" (never deleted)
     // and a fresh store begins. A store that cannot be opened still works: reads give
     // their defaults and writes are skipped. Other processes may use the same file at
     // the same time; within one process, use one object per file.
@@ -38,7 +40,11 @@ class SettingsStore {
     bool transaction(const std::function<bool()>& body);
 
     QString filePath() const;
+    // Whether the store can be used: its file is open, or is still to be made in a
+    // folder that may be written.
     bool isOpen() const;
+    // Makes the file now if its making was put off; whether it is open afterwards.
+    bool createNow();
 
     // $XDG_CONFIG_HOME/QStroke/QStroke.sqlite3, or ~/.config/QStroke/QStroke.sqlite3.
     static QString defaultPath();

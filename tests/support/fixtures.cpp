@@ -44,6 +44,7 @@ QByteArray ServicesFixture::readAppFile(const QString& name) const {
 }
 
 void ServicesFixture::refuseStoreWrites(const QString& key) const {
+    ASSERT_TRUE(store->createNow()); // the triggers need the store's table
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(store->filePath().toUtf8().constData(), &db), SQLITE_OK);
     for (const char* when : {"INSERT", "UPDATE"}) {

@@ -105,7 +105,11 @@ TEST_F(SettingsStoreTest, EmptyStoreGivesEveryReaderItsDefault) {
     for (const auto& r : reads)
         EXPECT_EQ(store.read(S(r.section), S(r.key), S(r.defaultValue)), S(r.defaultValue))
             << r.section << "/" << r.key;
+    // Reading a store that does not exist yet makes no file; the first write makes it.
+    EXPECT_FALSE(QFileInfo::exists(path()));
+    ASSERT_TRUE(store.write(S("Config"), S("Recur"), S("2")));
     expectSoundStoreFile(path());
+    EXPECT_EQ(SettingsStore(path()).read(S("Config"), S("Recur"), S("1")), S("2"));
 }
 
 TEST_F(SettingsStoreTest, SectionAndKeyNamesIgnoreLetterCase) {
@@ -510,6 +514,24 @@ TEST_F(SettingsStoreTest, AReadOnlyStoreIsLeftAsItWasAndRefusesWrites) {
         EXPECT_EQ(store.read(S("user1"), S("Name"), S("")), S("Kim"));
         EXPECT_EQ(store.read(S("Config"), S("Sound"), S("ON")), S("ON"));
     }
+}
+
+// A store that does not exist yet, in a folder its user may not write, is not usable
+// from the start (so that this can be told at start-up, not only at the first write),
+// and no write makes it. Permissions do not bind the superuser: see above.
+TEST_F(SettingsStoreTest, AStoreToBeMadeInAFolderThatCannotBeWrittenIsNotUsable) {
+    const QFile::Permissions searchable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther |
+                                          QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), searchable));
+    const QString file = path();
+    const bool asExpected = test::runAsOrdinaryUser([file] {
+        SettingsStore store(file);
+        return !store.isOpen() && store.read(S("Config"), S("Sound"), S("ON")) == S("ON") &&
+               !store.write(S("Config"), S("Sound"), S("OFF")) && !store.createNow();
+    });
+    QFile::setPermissions(dir.path(), searchable | QFile::WriteOwner);
+    EXPECT_TRUE(asExpected);
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST(SettingsStorePath, FollowsXdgConfigHome) {
