@@ -103,6 +103,9 @@ int main(int argc, char* argv[]) {
     // The start sound, asked for before the start picture shows, begins once it is shown.
     qs::EventSoundPlayer sound;
     sound.holdUntilFirstWindow();
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString installedDir = QDir(exeDir).filePath(QStringLiteral(QS_DATA_FROM_BIN));
+    sound.setSoundFolder(qs::soundFolder(exeDir, installedDir));
     QDir().mkpath(QFileInfo(qs::SettingsStore::defaultPath()).absolutePath());
     qs::SettingsStore store(qs::SettingsStore::defaultPath());
     qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store};
@@ -111,9 +114,8 @@ int main(int argc, char* argv[]) {
     w.saveDayRecord = QStrokeMain::SaveDayRecord;
     // Run where it was built, the folder of the executable; installed, the user's copy of
     // the practice files (QS_DATA_FROM_BIN leads from the executable to the installed ones).
-    const QString exeDir = QCoreApplication::applicationDirPath();
     const qs::content::ProgramFolder folder = qs::content::resolveProgramFolder(
-        exeDir, QDir(exeDir).filePath(QStringLiteral(QS_DATA_FROM_BIN)),
+        exeDir, installedDir,
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     if (!folder.error.isEmpty())
         std::fprintf(stderr, "quill-stroke: %s\n", qPrintable(folder.error));

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
@@ -42,7 +43,26 @@ QString copyPath(const QString& name, int scale) {
            path.mid(dot);
 }
 
+// Reads a picture in the format its name ends in, and only that: Qt's reader otherwise
+// asks every image-format plugin installed whether it reads the file, loading them all
+// (and Qt Svg with its plugin) before the first window. PNG is read by Qt Gui itself;
+// an SVG loads the svg plugin, and Qt Svg, when one is drawn. size: the SVG's pixel size.
+QImage readPicture(const QString& path, const QSize& size = QSize()) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    if (size.isValid())
+        reader.setScaledSize(size);
+    return reader.read();
+}
+
 } // namespace
+
+QImage renderPicture(const QString& name, const QSize& pixels) {
+    return readPicture(bitmapPath(name), pixels);
+}
 
 QString bitmapPath(const QString& name) {
     return copyPath(name, 1);
@@ -57,7 +77,7 @@ QPixmap loadBitmap(const QString& name, qreal ratio) {
         return pixmap;
     // The smallest copy at least as dense as the screen; beyond 3x the 3x copy.
     int scale = qBound(1, int(std::ceil(ratio - 1e-6)), kLargestCopy);
-    while (!pixmap.load(copyPath(name, scale))) {
+    while ((pixmap = QPixmap::fromImage(readPicture(copyPath(name, scale)))).isNull()) {
         if (scale == 1)
             return {};
         --scale; // a picture carried at fewer scales
@@ -81,8 +101,8 @@ qreal paintedRatio(QPainter& painter, qreal fallback) {
 QIcon loadIcon(const QString& name) {
     QIcon icon;
     for (int scale = 1; scale <= kLargestCopy; ++scale) {
-        QPixmap copy;
-        if (copy.load(copyPath(name, scale))) {
+        QPixmap copy = QPixmap::fromImage(readPicture(copyPath(name, scale)));
+        if (!copy.isNull()) {
             copy.setDevicePixelRatio(scale);
             icon.addPixmap(copy);
         }
@@ -90,12 +110,22 @@ QIcon loadIcon(const QString& name) {
     return icon;
 }
 
-QString soundPath(const QString& name) {
-    return index(QStringLiteral(":/sounds")).value(name.toLower());
+QString soundFolder(const QString& executableDir, const QString& installedDir) {
+    const QString beside = QDir(executableDir).filePath(QStringLiteral("sounds"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QDir(installedDir).filePath(QStringLiteral("sounds"));
 }
 
-QByteArray loadSound(const QString& name) {
-    QFile f(soundPath(name));
+QString soundPath(const QString& folder, const QString& name) {
+    if (folder.isEmpty() || name.isEmpty())
+        return QString();
+    const QString path = index(folder).value(name.toLower());
+    return path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) ? path : QString();
+}
+
+QByteArray loadSound(const QString& folder, const QString& name) {
+    QFile f(soundPath(folder, name));
     if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();

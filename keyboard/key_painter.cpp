@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 
 namespace qs {
 
@@ -86,9 +85,14 @@ void paintKeyboard(QPainter& p) {
 }
 
 void paintHands(QPainter& p) {
-    QSvgRenderer renderer(bitmapPath(QStringLiteral("Hands"))); // the page paints it once
-    if (renderer.isValid())
-        renderer.render(&p, QRectF(0, 0, tw(kPageWidthTw), tw(kPageHeightTw)));
+    // Drawn for the density of what is painted on (the page paints it once per ratio).
+    const QSize logical(tw(kPageWidthTw), tw(kPageHeightTw));
+    const qreal ratio = paintedRatio(p, 1.0);
+    QImage hands = renderPicture(QStringLiteral("Hands"), (QSizeF(logical) * ratio).toSize());
+    if (hands.isNull())
+        return;
+    hands.setDevicePixelRatio(ratio);
+    p.drawImage(QRectF(QPointF(0, 0), QSizeF(logical)), hands);
 }
 
 void paintKeyPicture(QPainter& p, const KeyInfo& key, KeyLook look) {

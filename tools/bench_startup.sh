@@ -4,16 +4,18 @@
 # tipp10 and tuxtype, and a bare Qt 6 program that shows one label (the floor), each with
 # a fresh, empty home (HOME and the XDG folders): a first start. tuxtype is measured on its
 # second start in that home, as its first one sets the home up; this program is measured
-# both ways (quill-stroke-2nd: a start on the store its first start made). For every start
-# it takes
-# the time from launch to the first window mapped on the display (seen the same way for
-# all, by bench/first_map.c), and the resident memory (VmRSS) two seconds later. It reports
-# the medians and the ratios that the start-up target is stated in.
+# both ways (quill-stroke-2nd: a start after a first one, on a store holding what a signed-in
+# user leaves, written by bench/seed_store.cpp). For every start it takes the time from
+# launch to the first window mapped on the display (seen the same way for all, by
+# bench/first_map.c), and the resident memory (VmRSS) two seconds later. It reports the
+# medians and the ratios that the start-up targets are stated in: against the bare Qt
+# program, first window at most 1.2 times its time and memory at most 4 MiB above it.
 #
 #   bash tools/bench_startup.sh [rounds] [program]
 #
 # With QS_BENCH_BASELINE set to another build of the program (say, a copy of build/app from
-# before a change), that build runs in the same rounds too, as "baseline". QS_BENCH_SERVERNUM
+# before a change), that build runs in the same rounds too, as "baseline" and "baseline-2nd"
+# (the copy needs the sounds/ folder beside it, as build/app has). QS_BENCH_SERVERNUM
 # picks the virtual X server's number (default: the first free one). QS_BENCH_PEERS=0 leaves
 # the peers out: this program against the bare Qt floor only, in shorter rounds.
 #
@@ -49,6 +51,13 @@ if [ -z "${QS_BENCH_INNER:-}" ]; then
     if [ bench/first_map.c -nt "$helpers/first_map" ]; then
         cc -O2 -o "$helpers/first_map" bench/first_map.c -lX11
     fi
+    if [ bench/seed_store.cpp -nt "$helpers/seed_store" ] ||
+        [ build/shell/core/libqs_core.a -nt "$helpers/seed_store" ]; then
+        [ -f build/shell/core/libqs_core.a ] || cmake --build build --target qs_core
+        # shellcheck disable=SC2046
+        c++ -std=c++20 -O2 -fPIC -I. -o "$helpers/seed_store" bench/seed_store.cpp \
+            build/shell/core/libqs_core.a $(pkg-config --cflags --libs Qt6Core sqlite3)
+    fi
     if [ bench/bare_label.cpp -nt "$helpers/bare_label" ]; then
         # shellcheck disable=SC2046
         c++ -std=c++20 -O2 -fPIC -o "$helpers/bare_label" bench/bare_label.cpp \
@@ -71,8 +80,8 @@ if [ "${QS_BENCH_PEERS:-1}" != 0 ]; then
     commands+=("$tipp10" "$tuxtype")
 fi
 if [ -n "${QS_BENCH_BASELINE:-}" ]; then
-    names+=(baseline)
-    commands+=("$QS_BENCH_BASELINE")
+    names+=(baseline baseline-2nd)
+    commands+=("$QS_BENCH_BASELINE" "$QS_BENCH_BASELINE")
 fi
 declare -A times rss
 
@@ -128,10 +137,13 @@ for ((r = 1; r <= rounds; r++)); do
         k=$(((j + r) % ${#names[@]})) # a rotating order: no one always goes first
         name=${names[$k]}
         home=$work/home-$r-$name
-        if [ "$name" = tuxtype ] || [ "$name" = quill-stroke-2nd ]; then
+        if [ "$name" = tuxtype ] || [ "${name%-2nd}" != "$name" ]; then
             start "${commands[$k]}" "$home" # the first start sets up the home
             sleep 0.5
             stop
+        fi
+        if [ "${name%-2nd}" != "$name" ]; then
+            "$helpers/seed_store" "$home/.config/QStroke/QStroke.sqlite3"
         fi
         start "${commands[$k]}" "$home"
         if [ -z "$ms" ]; then
@@ -162,13 +174,15 @@ for name in "${names[@]}"; do
         "$([ -n "${mr[$name]}" ] && awk -v k="${mr[$name]}" 'BEGIN {printf "%.1f", k / 1024}')"
 done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (a == "" || b == "" || b == 0) print "?"; else printf "%.2f", a / b}'; }
-fastest=$(printf '%s\n' "${mt[tipp10]}" "${mt[tuxtype]}" | grep . | sort -n | head -1)
-echo "first window: quill-stroke / faster peer = $(ratio "${mt[quill-stroke]}" "$fastest") (target <= 0.75);" \
-    "/ bare Qt = $(ratio "${mt[quill-stroke]}" "${mt[bare-qt]}")"
-echo "second start: quill-stroke-2nd / faster peer = $(ratio "${mt[quill-stroke-2nd]}" "$fastest")"
-echo "VmRSS: quill-stroke / tipp10 = $(ratio "${mr[quill-stroke]}" "${mr[tipp10]}") (target <= 0.90);" \
-    "/ bare Qt = $(ratio "${mr[quill-stroke]}" "${mr[bare-qt]}")"
-if [ -n "${QS_BENCH_BASELINE:-}" ]; then
-    echo "baseline: first window / faster peer = $(ratio "${mt[baseline]}" "$fastest")," \
-        "VmRSS / tipp10 = $(ratio "${mr[baseline]}" "${mr[tipp10]}")"
+above() { awk -v a="$1" -v b="$2" 'BEGIN {if (a == "" || b == "") print "?"; else printf "%+.1f", (a - b) / 1024}'; }
+for name in quill-stroke quill-stroke-2nd baseline baseline-2nd; do
+    [ -n "${mt[$name]:-}" ] || continue
+    printf '%-16s / bare Qt: first window %s (target <= 1.20), VmRSS %s MiB (target <= +4.0)\n' \
+        "$name" "$(ratio "${mt[$name]}" "${mt[bare-qt]}")" "$(above "${mr[$name]}" "${mr[bare-qt]}")"
+done
+if [ "${QS_BENCH_PEERS:-1}" != 0 ]; then
+    fastest=$(printf '%s\n' "${mt[tipp10]}" "${mt[tuxtype]}" | grep . | sort -n | head -1)
+    echo "first window: quill-stroke / faster peer = $(ratio "${mt[quill-stroke]}" "$fastest")," \
+        "quill-stroke-2nd / faster peer = $(ratio "${mt[quill-stroke-2nd]}" "$fastest")"
+    echo "VmRSS: quill-stroke / tipp10 = $(ratio "${mr[quill-stroke]}" "${mr[tipp10]}")"
 fi

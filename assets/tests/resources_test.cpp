@@ -1,9 +1,12 @@
 #include "assets/resources.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -254,18 +257,38 @@ std::optional<WaveInfo> parseWave(const QByteArray& bytes) {
     return info;
 }
 
+// The sounds copied beside the program in the build, as the program plays them.
+const QString kSoundDir = QStringLiteral(QS_SOUND_DIR);
+
 TEST(Resources, SoundsAreFoundWithoutRegardToCaseAndOnlyAmongTheSounds) {
-    const QByteArray key = qs::loadSound(QStringLiteral("sndKey"));
+    const QByteArray key = qs::loadSound(kSoundDir, QStringLiteral("sndKey"));
     ASSERT_FALSE(key.isEmpty());
-    EXPECT_EQ(qs::loadSound(QStringLiteral("SNDKEY")), key);
-    EXPECT_EQ(qs::soundPath(QStringLiteral("sndkey")), qs::soundPath(QStringLiteral("SndKey")));
-    EXPECT_TRUE(qs::soundPath(QStringLiteral("sndkey")).startsWith(QStringLiteral(":/sounds/")));
-    // An unknown name, and a picture's name, give no sound.
+    EXPECT_EQ(qs::loadSound(kSoundDir, QStringLiteral("SNDKEY")), key);
+    EXPECT_EQ(qs::soundPath(kSoundDir, QStringLiteral("sndkey")),
+              qs::soundPath(kSoundDir, QStringLiteral("SndKey")));
+    EXPECT_TRUE(QFileInfo(qs::soundPath(kSoundDir, QStringLiteral("sndkey"))).isFile());
+    // An unknown name, and a picture's name, give no sound; nor does a folder without them.
     for (const char* name : {"sndNoSuch", "AppIcon", "Button3P", ""}) {
-        EXPECT_TRUE(qs::soundPath(QString::fromLatin1(name)).isEmpty()) << name;
-        EXPECT_TRUE(qs::loadSound(QString::fromLatin1(name)).isEmpty()) << name;
+        EXPECT_TRUE(qs::soundPath(kSoundDir, QString::fromLatin1(name)).isEmpty()) << name;
+        EXPECT_TRUE(qs::loadSound(kSoundDir, QString::fromLatin1(name)).isEmpty()) << name;
     }
+    EXPECT_TRUE(qs::soundPath(QStringLiteral(":/bitmaps"), QStringLiteral("AppIcon")).isEmpty());
+    EXPECT_TRUE(qs::soundPath(QString(), QStringLiteral("sndKey")).isEmpty());
     EXPECT_TRUE(qs::bitmapPath(QStringLiteral("sndKey")).isEmpty());
+}
+
+// Beside the executable where it was built; else the installed data folder's.
+TEST(Resources, TheSoundFolderIsBesideTheProgramWhereThereIsOne) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir r(root.path());
+    for (const char* folder : {"build", "build/sounds", "bin", "share/quill-stroke/sounds"})
+        ASSERT_TRUE(r.mkpath(QString::fromLatin1(folder)));
+    const QString installed = r.filePath(QStringLiteral("share/quill-stroke"));
+    EXPECT_EQ(qs::soundFolder(r.filePath(QStringLiteral("build")), installed),
+              r.filePath(QStringLiteral("build/sounds")));
+    EXPECT_EQ(qs::soundFolder(r.filePath(QStringLiteral("bin")), installed),
+              r.filePath(QStringLiteral("share/quill-stroke/sounds")));
 }
 
 struct Sound {
@@ -282,7 +305,7 @@ const Sound kSounds[] = {
 TEST(Resources, EverySoundIsAMono16BitWaveOfItsLength) {
     for (const Sound& s : kSounds) {
         SCOPED_TRACE(s.name);
-        const QByteArray bytes = qs::loadSound(QString::fromLatin1(s.name));
+        const QByteArray bytes = qs::loadSound(kSoundDir, QString::fromLatin1(s.name));
         ASSERT_FALSE(bytes.isEmpty());
         const std::optional<WaveInfo> wave = parseWave(bytes);
         ASSERT_TRUE(wave.has_value());
@@ -300,7 +323,8 @@ TEST(Resources, EverySoundIsAMono16BitWaveOfItsLength) {
 TEST(Resources, SoundsAreNormalisedAndStartAndEndInSilence) {
     for (const Sound& s : kSounds) {
         SCOPED_TRACE(s.name);
-        const std::optional<WaveInfo> wave = parseWave(qs::loadSound(QString::fromLatin1(s.name)));
+        const std::optional<WaveInfo> wave =
+            parseWave(qs::loadSound(kSoundDir, QString::fromLatin1(s.name)));
         ASSERT_TRUE(wave.has_value());
         const auto* samples = reinterpret_cast<const qint16*>(wave->data.constData());
         const qsizetype n = wave->data.size() / 2;

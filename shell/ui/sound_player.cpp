@@ -3,14 +3,9 @@
 #include "assets/resources.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QLibrary>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <canberra.h>
@@ -27,6 +22,7 @@ class Canberra final : public EventSoundLibrary {
     ~Canberra() override {
         if (context_ && destroy_)
             destroy_(context_);
+        library_.unload(); // and its sound back ends, which the context has closed
     }
 
     bool open() {
@@ -52,12 +48,12 @@ class Canberra final : public EventSoundLibrary {
         return openContext_(context_) == CA_SUCCESS;
     }
 
-    void play(const QString& file) override {
+    bool play(const QString& file) override {
         cancel_(context_, kId);
         // Not cached in the sound server: the files are the program's own, and a new
         // sound must start at once.
-        play_(context_, kId, CA_PROP_MEDIA_FILENAME, QFile::encodeName(file).constData(),
-              CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+        return play_(context_, kId, CA_PROP_MEDIA_FILENAME, QFile::encodeName(file).constData(),
+                     CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr) == CA_SUCCESS;
     }
 
   private:
@@ -71,27 +67,6 @@ class Canberra final : public EventSoundLibrary {
     decltype(&ca_context_play) play_ = nullptr;
     decltype(&ca_context_cancel) cancel_ = nullptr;
 };
-
-// The file holding the sound resource `resource` in `folder`, written when missing; the
-// empty text when it cannot be read or written.
-QString extract(const QString& resource, const QString& folder, const QString& key) {
-    QFile source(resource);
-    if (folder.isEmpty() || !source.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray bytes = source.readAll();
-    const QString digest = QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16));
-    const QString target = QDir(folder).filePath(key + QLatin1Char('-') + digest + ".wav");
-    if (QFileInfo(target).size() == bytes.size())
-        return target;
-    // Written whole under a temporary name and renamed into place: a player never meets a
-    // cut file, also with two copies of the program writing at once.
-    QSaveFile out(target);
-    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) ||
-        out.write(bytes) != bytes.size() || !out.commit())
-        return QString();
-    return target;
-}
 
 } // namespace
 
@@ -109,13 +84,6 @@ EventSoundPlayer::EventSoundPlayer(QObject* parent, Locator locate, Opener open)
 }
 
 EventSoundPlayer::~EventSoundPlayer() = default;
-
-QString EventSoundPlayer::extractFolder() const {
-    if (!extractFolder_.isEmpty())
-        return extractFolder_;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("sounds"));
-}
 
 void EventSoundPlayer::play(const QString& name) {
     if (holding_) {
@@ -159,8 +127,8 @@ QString EventSoundPlayer::fileOf(const QString& name) {
     QString file;
     if (locate_) {
         file = locate_(name);
-    } else if (const QString resource = soundPath(name); !resource.isEmpty()) {
-        file = extract(resource, extractFolder(), key);
+    } else {
+        file = soundPath(soundFolder_, name);
     }
     files_.insert(key, file);
     return file;
@@ -174,8 +142,9 @@ void EventSoundPlayer::start(const QString& name) {
         openTried_ = true;
         library_ = open_();
     }
-    if (library_)
-        library_->play(file);
+    // The file exists, so a library that cannot play it has no way to play any sound.
+    if (library_ && !library_->play(file))
+        library_.reset();
 }
 
 } // namespace qs

@@ -5,7 +5,9 @@
 // before the first window has been shown, so the start sound begins right after it.
 // Starting a sound stops the one playing. Playing is asynchronous and nothing here waits on
 // it. A sound that cannot be found, or a desktop without the library or a sound device,
-// stays silent. SoundOn is honoured by the caller (QStrokeMain::PlayResSound): with sound
+// stays silent; so does one where the library cannot play the program's own file (no
+// sound device): the library is then unloaded again, so a desktop without sound does not
+// keep it in memory. SoundOn is honoured by the caller (QStrokeMain::PlayResSound): with sound
 // off this player is never reached, so nothing is loaded and a playing sound goes on.
 #include "shell/core/services.h"
 
@@ -21,8 +23,9 @@ namespace qs {
 class EventSoundLibrary {
   public:
     virtual ~EventSoundLibrary() = default;
-    // Stops the sound playing, if any, and starts the wave file `file`.
-    virtual void play(const QString& file) = 0;
+    // Stops the sound playing, if any, and starts the wave file `file`; false when it
+    // cannot be played (no sound device, no sound server).
+    virtual bool play(const QString& file) = 0;
 };
 
 // libcanberra, loaded now, with an open context; nullptr when the library is missing or no
@@ -33,8 +36,7 @@ class EventSoundPlayer final : public QObject, public SoundPlayer {
     Q_OBJECT
   public:
     // The local wave file of a sound name, or the empty text when there is none. The
-    // default writes the program's sound resources to files in the extract folder (the
-    // library plays files), see setExtractFolder.
+    // default finds the program's sound files in the sound folder, see setSoundFolder.
     using Locator = std::function<QString(const QString& name)>;
     // Loads the library; the default is openCanberra.
     using Opener = std::function<std::unique_ptr<EventSoundLibrary>()>;
@@ -44,13 +46,10 @@ class EventSoundPlayer final : public QObject, public SoundPlayer {
 
     void play(const QString& name) override;
 
-    // Where the program's own sounds are written as files: by default the user's cache,
-    // $XDG_CACHE_HOME/QStroke/sounds. Each file's name carries a digest of its bytes, so a
-    // file written by an earlier run (or another copy of the program) is used again as it
-    // is, another version of the program writes its own, and nothing is left behind in a
-    // temporary folder when the program is ended by a signal.
-    void setExtractFolder(const QString& folder) { extractFolder_ = folder; }
-    QString extractFolder() const;
+    // The folder of the program's sound files (qs::soundFolder); the library plays them
+    // from there, so no sound is read by the program itself.
+    void setSoundFolder(const QString& folder) { soundFolder_ = folder; }
+    QString soundFolder() const { return soundFolder_; }
 
     // From now until the application's first window is exposed, sounds are not played but
     // the last one asked for is kept; it starts as soon as that window has been shown.
@@ -72,7 +71,7 @@ class EventSoundPlayer final : public QObject, public SoundPlayer {
     Locator locate_;
     Opener open_;
     std::unique_ptr<EventSoundLibrary> library_;
-    QString extractFolder_;
+    QString soundFolder_;
     QHash<QString, QString> files_; // lower-case name -> file ("" : none)
     QString held_;
     bool holding_ = false;

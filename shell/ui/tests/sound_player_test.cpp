@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -48,9 +47,14 @@ QByteArray silentWave(int samples) {
 
 // Records what the player hands to the library.
 struct FakeLibrary final : EventSoundLibrary {
-    explicit FakeLibrary(QStringList* played) : played_(played) {}
-    void play(const QString& file) override { *played_ << file; }
+    FakeLibrary(QStringList* played, bool plays) : played_(played), plays_(plays) {}
+    bool play(const QString& file) override {
+        if (plays_)
+            *played_ << file;
+        return plays_;
+    }
     QStringList* played_;
+    bool plays_;
 };
 
 class SoundPlayerTest : public ::testing::Test {
@@ -70,12 +74,12 @@ class SoundPlayerTest : public ::testing::Test {
             return QFile::exists(path) ? path : QString();
         };
     }
-    EventSoundPlayer::Opener opener(bool opens = true) {
-        return [this, opens]() -> std::unique_ptr<EventSoundLibrary> {
+    EventSoundPlayer::Opener opener(bool opens = true, bool plays = true) {
+        return [this, opens, plays]() -> std::unique_ptr<EventSoundLibrary> {
             ++opens_;
             if (!opens)
                 return nullptr;
-            return std::make_unique<FakeLibrary>(&played);
+            return std::make_unique<FakeLibrary>(&played, plays);
         };
     }
     QString file(const char* name) const {
@@ -122,14 +126,24 @@ TEST_F(SoundPlayerTest, AnUnknownSoundIsSkippedAndLeavesThePlayingOneAlone) {
     EXPECT_EQ(played, QStringList({file("sndKey")}));
 }
 
-TEST_F(SoundPlayerTest, WithoutTheLibraryItIsSilentAndAsksOnlyOnce) {
-    EventSoundPlayer player(nullptr, locator(), opener(false));
-    player.play(QStringLiteral("sndKey"));
-    player.play(QStringLiteral("sndWKey"));
-    EXPECT_EQ(opens_, 1);
-    EXPECT_TRUE(player.libraryAsked());
-    EXPECT_FALSE(player.libraryOpen());
-    EXPECT_TRUE(played.isEmpty());
+// A library that does not open, or opens but cannot play a sound file that exists (no
+// sound device), is let go at once; the player then stays silent without asking again.
+TEST_F(SoundPlayerTest, WithoutTheLibraryOrASoundDeviceItIsSilentAndAsksOnlyOnce) {
+    const struct {
+        const char* name;
+        bool opens, plays;
+    } cases[] = {{"no library", false, false}, {"no sound device", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opens_ = 0;
+        EventSoundPlayer player(nullptr, locator(), opener(c.opens, c.plays));
+        player.play(QStringLiteral("sndKey"));
+        player.play(QStringLiteral("sndWKey"));
+        EXPECT_EQ(opens_, 1);
+        EXPECT_TRUE(player.libraryAsked());
+        EXPECT_FALSE(player.libraryOpen());
+        EXPECT_TRUE(played.isEmpty());
+    }
 }
 
 TEST_F(SoundPlayerTest, HeldTheLastSoundStartsRightAfterTheFirstWindowIsShown) {
@@ -165,67 +179,32 @@ TEST_F(SoundPlayerTest, HeldWithNothingAskedForNothingPlaysAfterTheWindow) {
     EXPECT_TRUE(played.isEmpty());
 }
 
-TEST_F(SoundPlayerTest, TheProgramsOwnSoundsArePlayedFromFilesHoldingTheResources) {
-    QTemporaryDir cache;
-    ASSERT_TRUE(cache.isValid());
-    const QString folder = cache.filePath(QStringLiteral("sounds")); // made when needed
-    QFile resource(soundPath(QStringLiteral("sndKey")));
-    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
-    const QByteArray bytes = resource.readAll();
-
-    EventSoundPlayer player(nullptr, {}, opener()); // the resources
-    player.setExtractFolder(folder);
-    player.play(QStringLiteral("sndNoSuchSound"));
-    EXPECT_TRUE(played.isEmpty());
-    player.play(QStringLiteral("sndKey"));
-    ASSERT_EQ(played.size(), 1);
-    const QString file = played[0];
-    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(folder).absoluteFilePath());
-    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("sndkey-")));
-    QFile extracted(file);
-    ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));
-    EXPECT_EQ(extracted.readAll(), bytes);
-    extracted.close();
-    player.play(QStringLiteral("SNDKEY"));
-    EXPECT_EQ(played.value(1), file);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QFileInfo(file).fileName()}));
-
-    // A later run uses the file as it finds it (here marked, same size) ...
-    QByteArray marked = bytes;
-    marked[marked.size() - 1] = char(marked.back() ^ 0x55);
+// Without a locator, the player plays the program's sound files where they are, in the
+// sound folder, found without regard to case; nothing is copied or read by the program.
+TEST_F(SoundPlayerTest, TheProgramsOwnSoundsArePlayedFromTheSoundFolder) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    ASSERT_TRUE(QDir(data.path()).mkdir(QStringLiteral("sounds")));
+    const QString folder = data.filePath(QStringLiteral("sounds"));
+    const QString key = QDir(folder).filePath(QStringLiteral("SNDKEY.wav"));
     {
-        QFile f(file);
+        QFile f(key);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(marked);
+        f.write(silentWave(800));
     }
-    EventSoundPlayer later(nullptr, {}, opener());
-    later.setExtractFolder(folder);
-    later.play(QStringLiteral("sndKey"));
-    EXPECT_EQ(played.value(2), file);
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), marked);
-    }
-    // ... but a cut one is written again, whole.
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.resize(10));
-    }
-    EventSoundPlayer again(nullptr, {}, opener());
-    again.setExtractFolder(folder);
-    again.play(QStringLiteral("sndKey"));
-    EXPECT_EQ(played.value(3), file);
-    QFile whole(file);
-    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
-    EXPECT_EQ(whole.readAll(), bytes);
-}
-
-TEST_F(SoundPlayerTest, ByDefaultTheSoundFilesGoToTheUsersCache) {
     EventSoundPlayer player(nullptr, {}, opener());
-    EXPECT_EQ(player.extractFolder(),
-              QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                  QStringLiteral("/sounds"));
+    player.setSoundFolder(folder);
+    player.play(QStringLiteral("sndNoSuchSound"));
+    EXPECT_FALSE(player.libraryAsked());
+    player.play(QStringLiteral("sndKey"));
+    player.play(QStringLiteral("SndKey"));
+    EXPECT_EQ(played, QStringList({key, key}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QStringLiteral("SNDKEY.wav")}));
+
+    // A player without a sound folder (none found) stays silent.
+    EventSoundPlayer noFolder(nullptr, {}, opener());
+    noFolder.play(QStringLiteral("sndKey"));
+    EXPECT_FALSE(noFolder.libraryAsked());
 }
 
 } // namespace
