@@ -33,6 +33,9 @@ for f in sentence0.QSD sentence1.QSD sentence2.QSD sentence3.QSD sentence4.QSD s
     [ -s "$data/$f" ] || fail "practice file not installed: $f"
 done
 ls "$data"/*.QSL >/dev/null 2>&1 || fail "no long texts installed"
+for f in SNDSTART SNDEND SNDKEY SNDWKEY SNDSTATUS SNDGAMEATTACK SNDGAMEWIZ SNDVAILD SNDGAMEDIE; do
+    [ -s "$data/sounds/$f.wav" ] || fail "sound not installed: $f"
+done
 # PNG width and height are the big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}'; }
 for s in 48 256; do
@@ -77,11 +80,17 @@ pid=""
 
 copy=$home/.local/share/QStroke
 [ -d "$copy" ] || fail "no user copy at $copy"
+# The practice files are copied; the sounds are played where they are installed.
 for f in "$data"/*; do
+    [ -f "$f" ] || continue
     cmp -s "$f" "$copy/$(basename "$f")" || fail "not copied whole: $(basename "$f")"
 done
-[ "$(ls "$copy" | wc -l)" = "$(ls "$data" | wc -l)" ] || fail "the user copy holds other files"
-[ -f "$home/.config/QStroke/QStroke.sqlite3" ] || fail "no settings store"
+files() { find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort; }
+[ "$(files "$copy")" = "$(files "$data" | grep -vx sounds)" ] || fail "the user copy holds other files"
+# Nothing was stored yet (no one signed in), so the store's file is not made yet; its
+# folder is.
+[ -d "$home/.config/QStroke" ] || fail "no settings folder"
+[ ! -e "$home/.config/QStroke/QStroke.sqlite3" ] || fail "a store file made before any write"
 after=$(cd "$prefix" && find . -type f -exec md5sum {} + | sort)
 [ "$before" = "$after" ] || fail "the installation changed"
 [ -z "$(ls "$prefix/bin" | grep -v '^quill-stroke$')" ] || fail "files beside the program"
