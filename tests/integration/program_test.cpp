@@ -226,9 +226,9 @@ TEST_F(ProgramTest, SentencePracticeIsMarkedMeasuredChartedAndRememberedForTheNe
     QTest::keyClick(input, 'd');
     EXPECT_EQ(row(page, "lblCheck")->text(), QStringLiteral("oxo"));
     EXPECT_EQ(sound.played.count(QStringLiteral("sndWKey")), 1);
-    // 3 keys in 0.5 s; the accuracy covers the 2 characters judged before the third key
+    // 3 keys in 0.5 s; the accuracy covers the 3 characters judged, the third key's too
     EXPECT_EQ(main->lblTool(1)->text(), QStringLiteral("360"));
-    EXPECT_EQ(main->lblTool(2)->text(), QStringLiteral("50%"));
+    EXPECT_EQ(main->lblTool(2)->text(), QStringLiteral("66%"));
 
     // The space bar finishes the sentence: counted, not judged, and the next one is shown.
     clock.advance(0.25);
@@ -430,14 +430,15 @@ TEST_F(ProgramTest, TheAccuracyShownAfterAWrongLastKeyIncludesIt) {
         bool hangul;
         const char* keys; // typed a quarter second apart; ' ' is the space bar
         const char* shown;
+        bool textEnds; // the long text's result box shows the figures
     };
     const Case cases[] = {
-        {"sentence, Latin", 2, "abc", false, "abx", "66%"},
+        {"sentence, Latin", 2, "abc", false, "abx", "66%", false},
         // 가, 나 and a wrong 라, which the space bar commits and then finishes the sentence
-        {"sentence, Hangul", 2, "가나다", true, "rkskfk ", "66%"},
-        {"long text, Latin", 3, "abc", false, "abx", "66%"},
+        {"sentence, Hangul", 2, "가나다", true, "rkskfk ", "66%", false},
+        {"long text, Latin", 3, "abc", false, "abx", "66%", false},
         // the wrong 라 waits for the blank that follows it, which ends the text
-        {"long text, Hangul", 3, "가나다", true, "rkskfk ", "75%"},
+        {"long text, Hangul", 3, "가나다", true, "rkskfk ", "75%", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -463,10 +464,12 @@ TEST_F(ProgramTest, TheAccuracyShownAfterAWrongLastKeyIncludesIt) {
                         .value(0));
                 QTest::mouseClick(chooser.cmdSelect(), Qt::LeftButton);
             });
-            dialogs.msgAnswers = {MsgResult::Ok, MsgResult::No}; // the result, then Finish: No
+            if (c.textEnds) // the result, then "Finish": No
+                dialogs.msgAnswers = {MsgResult::Ok, MsgResult::No};
         }
         clickMode(c.mode);
         expectAllScriptedWindowsRan();
+        activate(); // the chooser had the keys while it was open
         auto* input = qobject_cast<HangulLineEdit*>(typingTarget());
         ASSERT_NE(input, nullptr);
         input->setHangulMode(c.hangul);
@@ -478,7 +481,7 @@ TEST_F(ProgramTest, TheAccuracyShownAfterAWrongLastKeyIncludesIt) {
                 QTest::keyClicks(input, QString(QLatin1Char(*k)));
         }
         EXPECT_EQ(main->lblTool(2)->text(), QString::fromLatin1(c.shown));
-        if (c.mode == 3) {
+        if (c.textEnds) {
             ASSERT_FALSE(dialogs.messages.empty());
             EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral("Acc'y : ") +
                                                           QString::fromLatin1(c.shown)))
@@ -564,6 +567,7 @@ TEST_F(ProgramTest, EachMeasurementGoesIntoTheDayRecordOnce) {
                 });
                 clickMode(3);
                 expectAllScriptedWindowsRan();
+                activate(); // the chooser had the keys while it was open
                 typeTwoKeys(0.25);
                 break;
             case Step::Result:
