@@ -52,6 +52,10 @@ class LabelFrame final : public MainFrame {
     LabelFrame() {
         for (auto& l : labels_)
             l = std::make_unique<QLabel>();
+        QObject::connect(&session(), &PracticeSession::speedChanged,
+                         [this] { labels_[1]->setText(session().speed()); });
+        QObject::connect(&session(), &PracticeSession::accuracyChanged,
+                         [this] { labels_[2]->setText(session().accuracy()); });
     }
     void setHelperSay(const QString& text) override { helper_ = text; }
     QString helperSay() const override { return helper_; }

@@ -14,7 +14,12 @@ DaySaveOutcome saveDayRecord() {
     SettingsStore* store = services().settings;
     if (!frame)
         return DaySaveOutcome::NotStored;
-    const StatusReadout status{frame->toolCaption(0), frame->toolCaption(1), frame->toolCaption(2)};
+    PracticeSession& session = frame->session();
+    // Figures already folded stay out: showing the results again, or closing the program
+    // after it, without typing in between leaves the day's average where it is.
+    if (!session.unfolded())
+        return DaySaveOutcome::NothingToSave;
+    const StatusReadout status{frame->toolCaption(0), session.speed(), session.accuracy()};
     if (status.speed.isEmpty() || status.pageTime.isEmpty())
         return DaySaveOutcome::NothingToSave;
     // Nobody signed in (slot 0): there is no section to save into.
@@ -40,6 +45,7 @@ DaySaveOutcome saveDayRecord() {
         return DaySaveOutcome::NotStored;
     QStrokeMain::AvgSpeed = plan.averages.speed;
     QStrokeMain::AvgAccuracy = plan.averages.accuracy;
+    session.markFolded();
     return DaySaveOutcome::Saved;
 }
 

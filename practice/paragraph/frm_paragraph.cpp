@@ -26,8 +26,8 @@ namespace qs {
 
 // The input box of one display line. After the box has handled a key completely (the
 // key-down handler, the character, the judging of the change) it tells the page, which
-// then lets pending events run: a key that arrives meanwhile is handled after this one,
-// never in the middle of it. A mouse click leaves the caret at the end of the text, the
+// then lets pending events run: a key that arrives meanwhile waits and is handled right
+// after this one, never in the middle of it. A mouse click leaves the caret at the end of the text, the
 // only place where typing happens; a middle-button paste, a drop and the context menu
 // are off, as the paste keys are.
 class ParagraphInput final : public HangulLineEdit {
@@ -69,9 +69,6 @@ constexpr int kInputTops[] = {2475, 2865, 3255, 3645, 4035};
 constexpr int kInputWidths[] = {7485, 7485, 7500, 7485, 7485};
 constexpr int kInputHeights[] = {390, 390, 390, 390, 420};
 
-// A frameless QLineEdit draws its text this many pixels inside its left edge.
-constexpr int kLineEditTextInset = 2;
-
 // NanumGothicCoding draws a Hangul syllable exactly two Latin columns wide; at 15 pixels
 // a column is 7.5 pixels, so a 62-column line takes 465 pixels and still fits the rows
 // when column 0 is moved right to where the boxes below start their text.
@@ -91,7 +88,9 @@ QString fatalReadMessage(const QString& title, const content::TextResult& r) {
 } // namespace
 
 frmParagraph::frmParagraph(QWidget* parent)
-    : Page(QStringLiteral("BackParagraph"), parent), hint_(kHelp) {
+    // The page's right and wrong counts are 64-bit: they only grow while the program runs
+    // and a long session may judge more than 32767 characters.
+    : TypingPage(QStringLiteral("BackParagraph"), Tally::Width::Wide, parent), hint_(kHelp) {
     setObjectName(QStringLiteral("frmParagraph"));
     const QFont font = paragraphTextFont();
 
@@ -142,9 +141,10 @@ frmParagraph::frmParagraph(QWidget* parent)
         if (i == 0)
             box->setToolTip(QStringLiteral("Typing is here!"));
         box->setEnabled(false);
-        box->setKeyDownHandler([this, i](VKey& key) { txtInput_KeyDown(i, key); });
+        addTypingBox(
+            box, [this, i](VKey& key) { txtInput_KeyDown(i, key); },
+            [this, i] { txtInput_Change(i); });
         box->afterKey = [this] { afterKey(); };
-        connect(box, &QLineEdit::textChanged, this, [this, i] { txtInput_Change(i); });
         connect(box, &HangulLineEdit::hangulModeChanged, this, [this, i] {
             ParagraphInput* b = txtInput_[size_t(i)];
             if (isVisible() && b->isEnabled()) // the line being typed
@@ -177,7 +177,7 @@ HangulLineEdit* frmParagraph::txtInput(int i) const {
 void frmParagraph::SetLevel(qint16) {}
 
 void frmParagraph::FormActivate() {
-    ++showingNo_;
+    beginShowing();
     if (MainFrame* f = frame())
         f->setHelperSay(kHelp);
     if (!mTextFile.isEmpty()) {
@@ -189,7 +189,7 @@ void frmParagraph::FormActivate() {
 }
 
 void frmParagraph::Deactivate() {
-    ++showingNo_;
+    beginShowing();
     hint_.hide(false); // the next page writes its own help
     QStrokeMain::TimingReset = true;
     QStrokeMain::StrokeCount = 0;
@@ -199,14 +199,12 @@ void frmParagraph::Deactivate() {
     QStrokeMain::SetHangulMode(this, false);
 }
 
-void frmParagraph::focusInEvent(QFocusEvent* e) {
-    Page::focusInEvent(e);
+HangulLineEdit* frmParagraph::typingBox() const {
     for (ParagraphInput* box : txtInput_) {
-        if (box->isEnabled()) {
-            box->setFocus(e->reason());
-            return;
-        }
+        if (box->isEnabled())
+            return box;
     }
+    return nullptr;
 }
 
 void frmParagraph::cmdOpen_Click() {
@@ -311,6 +309,8 @@ bool frmParagraph::FillBlock(bool fromStart) {
 }
 
 void frmParagraph::LineDone(int i) {
+    // Keys that arrive while the next line or block is set up wait for it.
+    Change change(*this);
     judge_ = LineJudgeState{1, false};
     QStrokeMain::TimingReset = true;
     txtInput_[size_t(i)]->setEnabled(false); // its text and marks stay on show
@@ -331,9 +331,10 @@ void frmParagraph::LineDone(int i) {
 
 frmParagraph::Next frmParagraph::TextDone() {
     Dialogs* dialogs = services().dialogs;
+    // The figures on show, the last key's included.
     MainFrame* f = frame();
-    const QString speed = f ? f->toolCaption(1) : QString();
-    const QString accuracy = f ? f->toolCaption(2) : QString();
+    const QString speed = f ? f->session().speed() : QString();
+    const QString accuracy = f ? f->session().accuracy() : QString();
     if (dialogs)
         dialogs->msgBox(
             this, QStringLiteral("Speed : ") + speed + QStringLiteral("\r\nAcc'y : ") + accuracy,
@@ -356,22 +357,15 @@ frmParagraph::Next frmParagraph::TextDone() {
 }
 
 void frmParagraph::txtInput_KeyDown(int i, VKey& key) {
-    if (!isVisible()) {
-        // A key that reaches the box of a hidden page (a blank injected just before the
-        // page was left) belongs to no line on show.
-        key.code = 0;
-        key.shift = 0;
-        return;
-    }
     switch (filterLongTextKey(key)) {
     case KeyVerdict::Cancel:
         return;
     case KeyVerdict::Blank:
-        injectBlank(i);
+        injectBlank(txtInput_[size_t(i)]);
         return;
     case KeyVerdict::Count:
     case KeyVerdict::CountOnly:
-        showReport(meter_.countKey(services().clock ? services().clock->seconds() : 0.0));
+        countKey();
         keyCounted_ = true;
         return;
     }
@@ -381,39 +375,11 @@ void frmParagraph::afterKey() {
     if (!keyCounted_)
         return;
     keyCounted_ = false;
-    letPendingEventsRun();
-}
-
-void frmParagraph::injectBlank(int i) {
-    // Queued: the blank arrives after Enter's handling like a typed blank, counted by
-    // the key-down handler and judged by the change handler.
-    QCoreApplication::postEvent(
-        txtInput_[size_t(i)],
-        new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-}
-
-void frmParagraph::focusBox(QWidget* box) {
-    if (isVisible())
-        box->setFocus();
-}
-
-bool frmParagraph::letPendingEventsRun() {
-    // Not within itself: a key handled meanwhile must not start another round (which
-    // could go on handling keys out of order, deeper and deeper).
-    if (runningPending_)
-        return true;
-    const quint64 showing = showingNo_;
-    const bool shown = isVisible();
-    runningPending_ = true;
-    QCoreApplication::processEvents();
-    runningPending_ = false;
-    // A page that was shown and is hidden now was left, even without a Deactivate.
-    return showingNo_ == showing && (!shown || isVisible());
+    if (letPendingEventsRun())
+        handleHeldKeys();
 }
 
 void frmParagraph::txtInput_Change(int i) {
-    if (!isVisible())
-        return; // nothing on show to judge against
     FixedPitchRow* check = lblCheck_[size_t(i)];
     QString marks = check->text();
     const JudgeOutcome outcome =
@@ -424,7 +390,7 @@ void frmParagraph::txtInput_Change(int i) {
     check->replaceTail(marks, marks.size() - judged);
     for (int k = 0; k < outcome.wrong; ++k)
         QStrokeMain::PlayResSound(QStringLiteral("sndWKey"));
-    meter_.tally().add(outcome);
+    addJudged(outcome);
     if (outcome.finished) {
         hint_.hide();
         LineDone(i);

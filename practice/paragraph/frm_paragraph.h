@@ -9,9 +9,8 @@
 // public operations, on the user-interface thread. Finishing the last line runs the end
 // of the text (its message boxes included) from within the change handler of that line.
 #include "practice/hint/swap_hint.h"
+#include "practice/page/typing_page.h"
 #include "practice/typing/judge.h"
-#include "practice/typing/typing_meter.h"
-#include "shell/ui/page.h"
 
 #include <QString>
 #include <array>
@@ -25,7 +24,7 @@ class HangulLineEdit;
 class ParagraphInput;
 struct VKey;
 
-class frmParagraph final : public Page {
+class frmParagraph final : public TypingPage {
     Q_OBJECT
   public:
     static constexpr int kLines = 5;
@@ -54,18 +53,13 @@ class frmParagraph final : public Page {
     qsizetype textPos() const { return mTextPos; }        // 0-based start of the next block
     int lastLine() const { return mLastLine; }
     qint16 repeatsLeft() const { return mRepeatsLeft; }
-    qint64 rightCount() const { return meter_.tally().right(); }
-    qint64 wrongCount() const { return meter_.tally().wrong(); }
 
     // Opens the chooser, as a click on "Select Sample." does.
     void cmdOpen_Click();
 
   protected:
-    // The focus handed to the page (by the shell after a choice or a change in the
-    // options panel, or by a click on the page's ground) goes on to the box of the line
-    // being typed, so that keys typed next are practised; with no box enabled the page
-    // keeps it.
-    void focusInEvent(QFocusEvent* e) override;
+    // The box of the line being typed, if any.
+    HangulLineEdit* typingBox() const override;
 
   private:
     // What follows a step that may reach the end of the text: nothing, the chooser, the
@@ -82,22 +76,12 @@ class frmParagraph final : public Page {
     void txtInput_KeyDown(int i, VKey& key);
     void txtInput_Change(int i);
     void afterKey();
-    void injectBlank(int i);
-    // Puts the focus into a box, only while the page is shown: a hidden box given the
-    // focus would take the keys that the page shown in its place should get.
-    void focusBox(QWidget* box);
-    // False when the page was left (or chosen again and restarted) while events ran: what
-    // the caller was doing belongs to a showing that has ended, and it stops.
-    bool letPendingEventsRun();
 
     std::array<FixedPitchRow*, kLines> lblView_{};
     std::array<FixedPitchRow*, kLines> lblCheck_{};
     std::array<ParagraphInput*, kLines> txtInput_{};
     QPushButton* cmdOpen_ = nullptr;
 
-    // The page's right and wrong counts are 64-bit: they only grow while the program
-    // runs and a long session may judge more than 32767 characters.
-    TypingMeter meter_{Tally::Width::Wide};
     LineJudgeState judge_{}; // mPrevLen, mPending
     SwapHint hint_;          // the input mode seems swapped; judges nothing
     QString mTextFile;       // AppPath + "/" + title + ".QSL"
@@ -109,9 +93,7 @@ class frmParagraph final : public Page {
     qsizetype mTextPos = 0;
     int mLastLine = 0;
     qint16 mRepeatsLeft = 0;
-    bool keyCounted_ = false;     // the key being handled was counted
-    bool runningPending_ = false; // inside letPendingEventsRun()
-    quint64 showingNo_ = 0;       // FormActivate and Deactivate calls so far
+    bool keyCounted_ = false; // the key being handled was counted
 };
 
 } // namespace qs

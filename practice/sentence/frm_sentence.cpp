@@ -64,7 +64,7 @@ std::optional<QStringList> readLevel(const QString& path, int maxLines) {
 } // namespace
 
 frmSentence::frmSentence(QWidget* parent, LevelReader reader)
-    : Page(QStringLiteral("BackSentence"), parent),
+    : TypingPage(QStringLiteral("BackSentence"), Tally::Width::Narrow, parent),
       reader_(reader ? std::move(reader) : LevelReader(readLevel)), hint_(kHelp) {
     setObjectName(QStringLiteral("frmSentence"));
 
@@ -94,11 +94,10 @@ frmSentence::frmSentence(QWidget* parent, LevelReader reader)
     badge->setObjectName(QStringLiteral("modeBadge"));
     const QRect box = txtInput_->geometry();
     badge->move(box.right() + 1 - badge->width(), box.top() - badge->height() - 3);
-    // A frameless QLineEdit draws its text 2 pixels in from its left edge; the rows above
-    // start at the same offset so that every position keeps one column.
-    constexpr int kLineEditTextMargin = 2;
-    lblCheck_->setIndent(kLineEditTextMargin);
-    lblExm_->setIndent(kLineEditTextMargin);
+    // The rows above start their text where the box starts its own, so that every
+    // position keeps one column.
+    lblCheck_->setIndent(kLineEditTextInset);
+    lblExm_->setIndent(kLineEditTextInset);
 
     lstLevel_ = new QListWidget(this);
     lstLevel_->setObjectName(QStringLiteral("lstLevel"));
@@ -106,8 +105,8 @@ frmSentence::frmSentence(QWidget* parent, LevelReader reader)
     lstLevel_->setFont(arialFont(9.75));
     lstLevel_->setToolTip(QStringLiteral("Choice level"));
 
-    txtInput_->setKeyDownHandler([this](VKey& key) { txtInput_KeyDown(key); });
-    connect(txtInput_, &QLineEdit::textChanged, this, [this] { txtInput_Change(); });
+    addTypingBox(
+        txtInput_, [this](VKey& key) { txtInput_KeyDown(key); }, [this] { txtInput_Change(); });
     connect(txtInput_, &HangulLineEdit::hangulModeChanged, this, [this] {
         if (isVisible())
             hint_.update(txtInput_, lblExm_->text());
@@ -133,7 +132,7 @@ frmSentence::~frmSentence() {
 }
 
 void frmSentence::FormActivate() {
-    ++showingNo_;
+    beginShowing();
     if (MainFrame* f = frame())
         f->setHelperSay(kHelp);
     mLevel_ = -1;
@@ -141,7 +140,7 @@ void frmSentence::FormActivate() {
 }
 
 void frmSentence::Deactivate() {
-    ++showingNo_;
+    beginShowing();
     hint_.hide(false); // the next page writes its own help
     QStrokeMain::TimingReset = true;
     mSentenceNo_ = 0;
@@ -153,27 +152,12 @@ void frmSentence::Deactivate() {
 
 void frmSentence::SetLevel(qint16) {}
 
-void frmSentence::focusInEvent(QFocusEvent* e) {
-    Page::focusInEvent(e);
-    if (txtInput_->isEnabled())
-        txtInput_->setFocus(e->reason());
-}
-
-bool frmSentence::stillShowing(Showing s) const {
-    // A page that was shown and is hidden now was left, even without a Deactivate (the
-    // main window closing). One not shown yet is still being made: its loading goes on.
-    return showingNo_ == s.number && (!s.visible || isVisible());
-}
-
-bool frmSentence::letPendingEventsRun() {
-    const Showing s = showing();
-    QCoreApplication::processEvents();
-    return stillShowing(s);
+HangulLineEdit* frmSentence::typingBox() const {
+    return txtInput_->isEnabled() ? txtInput_ : nullptr;
 }
 
 void frmSentence::focusInput() {
-    if (isVisible())
-        txtInput_->setFocus();
+    focusBox(txtInput_);
 }
 
 void frmSentence::lstLevel_Click() {
@@ -185,6 +169,7 @@ void frmSentence::lstLevel_Click() {
         letPendingEventsRun();
         return;
     }
+    Change change(*this); // keys that arrive while the level loads wait for its first sentence
     lstLevel_->setCursor(Qt::WaitCursor);
     mLevel_ = qint16(row);
     mLevelFile_ = row == kWeakLevel
@@ -314,40 +299,27 @@ bool frmSentence::NextSentence() {
 }
 
 void frmSentence::SentenceDone() {
+    // Keys that arrive while the next sentence is drawn wait for it.
+    Change change(*this);
     if (NextSentence())
         focusInput();
 }
 
 void frmSentence::txtInput_KeyDown(VKey& key) {
-    if (!isVisible()) {
-        // A key that reaches the box of a hidden page (a blank injected just before the
-        // page was left) belongs to no sentence on show.
-        key.code = 0;
-        return;
-    }
     switch (filterSentenceKey(key)) {
     case KeyVerdict::Cancel:
         return;
     case KeyVerdict::Blank:
-        injectBlank();
+        injectBlank(txtInput_);
         return;
     case KeyVerdict::Count:
     case KeyVerdict::CountOnly:
-        showReport(meter_.countKey(services().clock ? services().clock->seconds() : 0.0));
+        countKey();
         return;
     }
 }
 
-void frmSentence::injectBlank() {
-    // Queued, so that it arrives after this key's handling like a typed blank: counted by
-    // the key-down handler, judged by the change handler.
-    QCoreApplication::postEvent(txtInput_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space,
-                                                         Qt::NoModifier, QStringLiteral(" ")));
-}
-
 void frmSentence::txtInput_Change() {
-    if (!isVisible())
-        return; // nothing on show to judge against
     QString marks = lblCheck_->text();
     const JudgeOutcome outcome =
         judgeSentenceChange(txtInput_->text(), lblExm_->text(), marks, mPrevLen_);
@@ -355,7 +327,7 @@ void frmSentence::txtInput_Change() {
         lblCheck_->setText(marks);
     for (int i = 0; i < outcome.wrong; ++i)
         QStrokeMain::PlayResSound(QStringLiteral("sndWKey"));
-    meter_.tally().add(outcome);
+    addJudged(outcome);
     if (outcome.finished) {
         hint_.hide();
         SentenceDone();

@@ -7,8 +7,7 @@
 // levels that drill the typist's focus keys, and starts afresh when it ends.
 #include "keyboard/adaptive/weak_keys.h"
 #include "practice/hint/swap_hint.h"
-#include "practice/typing/typing_meter.h"
-#include "shell/ui/page.h"
+#include "practice/page/typing_page.h"
 
 #include <QStringList>
 #include <functional>
@@ -26,7 +25,7 @@ using LevelReader = std::function<std::optional<QStringList>(const QString& path
 class HangulLineEdit;
 struct VKey;
 
-class frmSentence final : public Page {
+class frmSentence final : public TypingPage {
     Q_OBJECT
   public:
     // Loading the page fills lstLevel and selects level 0, which reads its file at once:
@@ -55,29 +54,15 @@ class frmSentence final : public Page {
     const std::vector<int>& focusKeys() const { return focus_; }
 
     // What the page holds, for the shell's tests and its own.
-    qint64 rightCount() const { return meter_.tally().right(); }
-    qint64 wrongCount() const { return meter_.tally().wrong(); }
     const QStringList& sentences() const { return mSentences_; }
     int sentenceNo() const { return mSentenceNo_; }
     QString levelFile() const { return mLevelFile_; }
 
   protected:
-    // The focus handed to the page (by the shell after a choice or a change in the
-    // options panel, or by a click on the page's ground) goes on to txtInput once a
-    // level is loaded, so that keys typed next are practised.
-    void focusInEvent(QFocusEvent* e) override;
+    // txtInput, once a level is loaded.
+    HangulLineEdit* typingBox() const override;
 
   private:
-    // A showing of the page: from one FormActivate or Deactivate to the next. The steps
-    // that let pending events run stop when the showing they began in has ended meanwhile
-    // (another page chosen, or this one chosen again and restarted).
-    struct Showing {
-        quint64 number;
-        bool visible;
-    };
-    Showing showing() const { return {showingNo_, isVisible()}; }
-    bool stillShowing(Showing s) const;
-
     void lstLevel_Click();
     // These return false when the page was left while they ran: the caller stops too.
     bool LoadSentences();
@@ -86,11 +71,7 @@ class frmSentence final : public Page {
     void SentenceDone();
     void txtInput_KeyDown(VKey& key);
     void txtInput_Change();
-    void injectBlank();
-    // Puts the focus into txtInput, only while the page is shown: a hidden box given the
-    // focus would take the keys that the page shown in its place should get.
     void focusInput();
-    bool letPendingEventsRun();
 
     QLabel* lblCheck_;
     QLabel* lblExm_;
@@ -101,14 +82,12 @@ class frmSentence final : public Page {
     adaptive::TypistSource typistSource_;
     std::vector<int> focus_;
     int lastLine_ = -1; // the weak-key level's line drawn last, so it does not come twice
-    TypingMeter meter_{Tally::Width::Narrow};
     SwapHint hint_; // the input mode seems swapped; judges nothing
     int mPrevLen_ = 0;
     qint16 mLevel_ = -1;
     QString mLevelFile_;
     QStringList mSentences_; // the level's entries as read, at most kMaxLevelEntries
     int mSentenceNo_ = 0;    // sentences started in the current level
-    quint64 showingNo_ = 0;  // FormActivate and Deactivate calls so far
 };
 
 } // namespace qs

@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -318,7 +320,7 @@ TEST_F(SentencePage, LeavingAndComingBackKeepsTheCountsAndRestartsTheLevel) {
     EXPECT_EQ(page->rightCount(), 1);
     EXPECT_EQ(page->wrongCount(), 1);
     type(QStringLiteral("l"));
-    EXPECT_EQ(frame.tools[2], QStringLiteral("50%"));
+    EXPECT_EQ(frame.tools[2], QStringLiteral("66%")); // 2 of 3, the "l" just typed included
 }
 
 TEST_F(SentencePage, ChoosingALevelLoadsItsFile) {
@@ -464,6 +466,112 @@ TEST_F(HostedSentencePage, ABlankArrivingAfterThePageWasLeftIsIgnored) {
     QCoreApplication::sendPostedEvents(); // ... and arrives at the hidden box
     expectLeftAlone();
     EXPECT_EQ(QStrokeMain::StrokeCount, strokes);
+}
+
+// A typist at a steady 90 ms a key. Each key reaches the page as the window system
+// delivers it: queued with its time stamp, handled when the page gets to it, which may
+// be while the page is busy (drawing the next sentence, pausing between two sentences,
+// loading the next level).
+class SteadyTypist {
+  public:
+    static constexpr double kGap = 0.09;
+
+    SteadyTypist(test::FakeClock& clock, QWidget* box, const QString& keys)
+        : clock_(clock), box_(box), keys_(keys), nextAt_(clock.secs + kGap) {}
+    bool done() const { return typed_ >= keys_.size(); }
+    double nextAt() const { return nextAt_; }
+    // Types every key due by `until` (queued, not yet handled); the clock ends there.
+    void typeUntil(double until) {
+        while (!done() && nextAt_ <= until + 1e-9) {
+            clock_.advance(nextAt_ - clock_.secs);
+            const QChar c = keys_.at(typed_++);
+            const int key = c == u' ' ? int(Qt::Key_Space) : Qt::Key_A + (c.unicode() - 'a');
+            auto* press = new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            press->setTimestamp(quint64(std::llround(nextAt_ * 1000)));
+            QCoreApplication::postEvent(box_, press);
+            nextAt_ += kGap;
+        }
+        if (until > clock_.secs)
+            clock_.advance(until - clock_.secs);
+    }
+
+  private:
+    test::FakeClock& clock_;
+    QWidget* box_;
+    QString keys_;
+    qsizetype typed_ = 0;
+    double nextAt_;
+};
+
+// The pause between sentences, during which the typist goes on typing (or not).
+class TypingPause final : public Pause {
+  public:
+    std::function<void(int)> during;
+    int pauses = 0;
+    void pause(int milliseconds) override {
+        ++pauses;
+        if (during)
+            during(milliseconds);
+    }
+};
+
+TEST_F(SentencePage, KeysThatComeWhileTheNextSentenceIsDrawnCountOnceAgainstIt) {
+    struct Case {
+        const char* name;
+        int burst;           // keys queued before the page gets to them
+        bool typesInPauses;  // the typist goes on typing during the pause between sentences
+    };
+    const Case cases[] = {
+        {"the next sentence's first keys typed during the pause", 1, true},
+        {"a sentence's last key queued with the next one's first keys", 3, false},
+        {"both", 2, true},
+    };
+    // Five sentences of level 0, then two of level 1: the level ends in the middle.
+    const QString keys = QStringLiteral("abc abc abc abc abc def def ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAppFile(QStringLiteral("sentence0.QSD"), "abc\r\n");
+        writeAppFile(QStringLiteral("sentence1.QSD"), "def\r\n");
+        dialogs.messages.clear();
+        TypingPause typingPause;
+        services().pause = &typingPause;
+        open();
+        std::vector<QString> speeds;
+        QObject::connect(&frame.session(), &PracticeSession::speedChanged, page.get(),
+                         [&] { speeds.push_back(frame.session().speed()); });
+        SteadyTypist typist(clock, txtInput(), keys);
+        if (c.typesInPauses)
+            typingPause.during = [&](int ms) { typist.typeUntil(clock.secs + ms / 1000.0); };
+        auto handlePendingKeys = [] {
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::processEvents();
+        };
+        typist.typeUntil(typist.nextAt()); // the first key, handled at once
+        handlePendingKeys();
+        for (int round = 0; !typist.done() || page->heldKeys() > 0; ++round) {
+            ASSERT_LT(round, 100);
+            typist.typeUntil(typist.nextAt() + (c.burst - 1) * SteadyTypist::kGap);
+            handlePendingKeys();
+        }
+        services().pause = &pause;
+
+        EXPECT_EQ(page->rightCount(), 21); // every letter judged once, right
+        EXPECT_EQ(page->wrongCount(), 0);
+        EXPECT_EQ(typingPause.pauses, 8); // one pause for each sentence drawn, none twice
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, kNextStage);
+        EXPECT_EQ(page->mLevel(), 1);
+        EXPECT_EQ(page->sentenceNo(), 3); // no sentence skipped
+        EXPECT_EQ(txtInput()->text(), QString());
+        // Each sentence is four keys typed 90 ms apart: 2 keys in 0.09 s, 3 in 0.18 s,
+        // 4 in 0.27 s, whatever the page was doing when they came.
+        std::vector<QString> expected;
+        for (int sentence = 0; sentence < 7; ++sentence)
+            for (const char* speed : {"1333", "1000", "889"})
+                expected.push_back(QString::fromLatin1(speed));
+        EXPECT_EQ(speeds, expected);
+        page.reset();
+    }
 }
 
 TEST_F(SentencePage, ClickingTheLoadedLevelOnlyFocusesTheInputBox) {

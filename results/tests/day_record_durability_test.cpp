@@ -150,8 +150,8 @@ TEST(DayRecordChild, DISABLED_SaveLoop) {
         clock.dateTime = dateTimeFromParts(d.year(), d.month(), d.day(), 12);
         const int speed = saveSpeed(child, k);
         frame.tools[0] = "00:00:01";
-        frame.tools[1] = QString::number(speed);
-        frame.tools[2] = QString::number(accurOf(speed)) + "%";
+        frame.session().setSpeed(QString::number(speed));
+        frame.session().setAccuracy(QString::number(accurOf(speed)) + "%");
         QStrokeMain::AvgSpeed = "0";
         QStrokeMain::AvgAccuracy = "0";
         if (saveDayRecord() != DaySaveOutcome::Saved)

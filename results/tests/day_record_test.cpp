@@ -74,8 +74,8 @@ class SaveDayRecordTest : public test::ServicesFixture {
     }
     void status(const QString& page, const QString& speed, const QString& accuracy) {
         frame.tools[0] = page;
-        frame.tools[1] = speed;
-        frame.tools[2] = accuracy;
+        frame.session().setSpeed(speed);
+        frame.session().setAccuracy(accuracy);
     }
 };
 
@@ -238,16 +238,27 @@ TEST_F(SaveDayRecordTest, TableOfDays) {
     }
 }
 
-TEST_F(SaveDayRecordTest, ShowingTheResultsTwiceFoldsTheSameSpeedAgainInTheSameRecord) {
+// A measurement is folded once: saving again without a new figure (the results shown
+// twice) leaves the day's record and the averages alone; the next measurement is folded
+// into the same record.
+TEST_F(SaveDayRecordTest, AMeasurementIsFoldedOnceAndTheNextOneIntoTheSameRecord) {
     put(filled(2, day(2024, 3, 8)));
     clock.dateTime = noonOf(day(2024, 3, 8));
     QStrokeMain::AvgSpeed = "100";
     QStrokeMain::AvgAccuracy = "90";
     status("00:01:00", "120", "94%");
 
-    QStrokeMain::SaveDayRecord();
+    EXPECT_EQ(saveDayRecord(), DaySaveOutcome::Saved);
     EXPECT_EQ(store->read("user3", "Speed1", ""), "110");
     EXPECT_EQ(store->read("user3", "Accur1", ""), "92");
+    EXPECT_FALSE(frame.session().unfolded());
+    EXPECT_EQ(saveDayRecord(), DaySaveOutcome::NothingToSave);
+    EXPECT_EQ(store->read("user3", "Speed1", ""), "110");
+    EXPECT_EQ(store->read("user3", "Accur1", ""), "92");
+    EXPECT_EQ(QStrokeMain::AvgSpeed, "110");
+    EXPECT_EQ(frame.tools[1], "120"); // still on show
+
+    status("00:01:30", "120", "94%"); // typed again, at the same pace
     QStrokeMain::SaveDayRecord();
     EXPECT_EQ(store->read("user3", "Speed1", ""), "115");
     EXPECT_EQ(store->read("user3", "Accur1", ""), "93");
@@ -306,4 +317,5 @@ TEST_F(SaveDayRecordTest, AStoreThatCannotBeWrittenLeavesTheAveragesAsTheyWere) 
     EXPECT_EQ(saveDayRecord(), DaySaveOutcome::NotStored);
     EXPECT_EQ(QStrokeMain::AvgSpeed, "100");
     EXPECT_EQ(QStrokeMain::AvgAccuracy, "90");
+    EXPECT_TRUE(frame.session().unfolded()); // a later save may still take them
 }

@@ -43,8 +43,8 @@ class FrmResultTest : public ServicesFixture {
     }
     void measured(const QString& speed, const QString& accuracy) {
         frame.tools[0] = "00:02:10";
-        frame.tools[1] = speed;
-        frame.tools[2] = accuracy;
+        frame.session().setSpeed(speed);
+        frame.session().setAccuracy(accuracy);
     }
     // Colour of the page picture at a point given in twips.
     QColor at(int x, int y) const {
@@ -106,7 +106,9 @@ TEST_F(FrmResultTest, TheSaveComesBeforeThePlotSoTodaysRecordIsDrawn) {
     EXPECT_EQ(rec.lines(false).size(), 13u);
 }
 
-TEST_F(FrmResultTest, ShowingThePageTwiceRedrawsWithTodaysRecordFoldedAgain) {
+// Shown again without typing in between: drawn afresh, and today's record is where the
+// first showing put it (the measurement was folded once).
+TEST_F(FrmResultTest, ShowingThePageTwiceRedrawsWithTodaysRecordFoldedOnce) {
     history(2);
     store->write("user2", "SDate", "2024-03-08"); // record 1 is today's
     QStrokeMain::AvgSpeed = "100";
@@ -118,7 +120,7 @@ TEST_F(FrmResultTest, ShowingThePageTwiceRedrawsWithTodaysRecordFoldedAgain) {
     page->FormActivate();
     EXPECT_EQ(rec.calls.front(), ChartCall{ChartCall::Clear});
     EXPECT_EQ(rec.dots(true).size(), 2u);
-    EXPECT_EQ(rec.only(ChartCall::Print)[2].text, " 115");
+    EXPECT_EQ(rec.only(ChartCall::Print)[2].text, " 110");
     EXPECT_EQ(sound.played.size(), 2);
 }
 

@@ -35,13 +35,13 @@ void ResetAll() {
 
 void ShowSpeed(qint16 speed) {
     if (auto* f = qs::frame())
-        f->setToolCaption(1, qs::Str(speed));
+        f->session().setSpeed(qs::Str(speed));
 }
 
 void ShowAccuracy(float accuracy) {
     const double percent = std::floor(static_cast<double>(accuracy) * 100.0);
     if (auto* f = qs::frame())
-        f->setToolCaption(2, qs::Str(static_cast<qint64>(percent)) + QStringLiteral("%"));
+        f->session().setAccuracy(qs::Str(static_cast<qint64>(percent)) + QStringLiteral("%"));
 }
 
 void PlayResSound(const QString& name) {

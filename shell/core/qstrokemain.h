@@ -26,10 +26,10 @@ inline qint16 AddItemKind = 0; // editor: 0 sentence entries, 1 long text, 2 gam
 // Resets every variable above to its start value (tests, and nothing else).
 void ResetAll();
 
-// Status bar label lblTool(1) <- decimal text of speed.
+// The main frame's session speed, shown in lblTool(1) <- decimal text of speed.
 void ShowSpeed(qint16 speed);
-// Status bar label lblTool(2) <- floor(accuracy * 100) + "%", the product formed in double
-// precision from the single-precision value (0.29f shows 28%).
+// The session accuracy, shown in lblTool(2) <- floor(accuracy * 100) + "%", the product
+// formed in double precision from the single-precision value (0.29f shows 28%).
 void ShowAccuracy(float accuracy);
 // Hangul (true) or alphanumeric (false) input for every text box of the window.
 // A window without text boxes is left alone. Defined in the input library (shell/input).

@@ -187,6 +187,12 @@ frmMain::frmMain(PageFactory pages, QWidget* parent)
     grid->setColumnStretch(0, 1);
     setCentralWidget(central);
 
+    // The speed and accuracy readouts show the session's figures.
+    connect(&session(), &PracticeSession::speedChanged, this,
+            [this] { lblTool_[1]->setText(session().speed()); });
+    connect(&session(), &PracticeSession::accuracyChanged, this,
+            [this] { lblTool_[2]->setText(session().accuracy()); });
+
     tmrLTime_ = new QTimer(this);
     tmrLTime_->setInterval(1000);
     connect(tmrLTime_, &QTimer::timeout, this, &frmMain::tmrLTime_Timer);
@@ -466,6 +472,8 @@ void frmMain::imgSelPan_Click(int index) {
     // The page left is hidden and told before the chosen page is created and activated.
     Page* left = active_;
     if (left) {
+        // Its practice goes into the day's record first, while the figures are its own.
+        leavePractice(false);
         left->hide();
         if (index < 0 || index >= 7 || left != pages_[index]) {
             try {
@@ -535,12 +543,17 @@ void frmMain::lblUserName_DblClick() {
     // The speed and accuracy in the status bar were typed by the user who is leaving: they
     // go into that user's day record now, and the readouts are emptied, so that neither
     // the results page nor the exit can save them again as the next user's.
-    storeDayRecord();
+    leavePractice(true);
     GetUserInfo();
-    lblTool_[1]->clear();
-    lblTool_[2]->clear();
+    session().clear();
     signInTime_ = now();
     imgSelPan_Click(0);
+}
+
+void frmMain::leavePractice(bool always) {
+    session().leave();
+    if (always || session().unfolded())
+        storeDayRecord();
 }
 
 void frmMain::storeDayRecord() {
@@ -712,7 +725,7 @@ void frmMain::unload() {
     // Every exit value lands together or not at all: a program killed or a write failing
     // halfway leaves the values of the previous exit, never half of each.
     WriteSettingsTogether([this] {
-        storeDayRecord();
+        leavePractice(true);
         // Without a signed-in user there is no user section to write to.
         const qint16 user = QStrokeMain::UserNo;
         if (user >= 1 && user <= 8 && pressed_ >= 0) {

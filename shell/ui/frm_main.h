@@ -39,8 +39,9 @@ class frmMain : public QMainWindow, public MainFrame {
     // clock, random seed, then the window is shown with the stored mode and level.
     void start();
 
-    // Stores the day's record at exit and for the leaving user at a change of user
-    // (installed by the program; nothing when unset).
+    // Stores the day's record: at exit, for the leaving user at a change of user, and
+    // when a page is left with unfolded figures (installed by the program; nothing when
+    // unset). The program installs SaveDayRecord, which folds the session once.
     std::function<void()> saveDayRecord;
     // Folder that start-up takes as AppPath; the executable's folder unless set.
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
@@ -114,6 +115,11 @@ class frmMain : public QMainWindow, public MainFrame {
     void txtRecur_Change();
     void chkSound_Click();
     void lblUserName_DblClick();
+    // The one point where the practice of the page being left goes into the day's
+    // record: another mode, another user, exit. The session announces leaving() (for
+    // whoever keeps figures of their own), then the record folds the session's figures;
+    // a mode change calls the record only when they are unfolded, the other two always.
+    void leavePractice(bool always);
     void storeDayRecord();
     void unload();
 

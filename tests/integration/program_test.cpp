@@ -91,6 +91,12 @@ class ProgramTest : public ServicesFixture {
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     }
+    // An empty store of its own, for the next case of a table.
+    void freshStore() {
+        store = std::make_unique<SettingsStore>(
+            storeDir.filePath(QStringLiteral("case%1.sqlite3").arg(++stores_)));
+        services().settings = store.get();
+    }
     void addUser(int slot, const QString& name) {
         store->write(QStringLiteral("user%1").arg(slot), QStringLiteral("Name"), name);
     }
@@ -148,6 +154,7 @@ class ProgramTest : public ServicesFixture {
 
     std::unique_ptr<frmMain> main;
     QString programFolder; // empty: the temporary program folder appDir
+    int stores_ = 0;
 };
 
 TEST_F(ProgramTest, FirstStartOnAnEmptyStoreAddsTheNewcomerAndShowsTheTutorial) {
@@ -219,9 +226,9 @@ TEST_F(ProgramTest, SentencePracticeIsMarkedMeasuredChartedAndRememberedForTheNe
     QTest::keyClick(input, 'd');
     EXPECT_EQ(row(page, "lblCheck")->text(), QStringLiteral("oxo"));
     EXPECT_EQ(sound.played.count(QStringLiteral("sndWKey")), 1);
-    // 3 keys in 0.5 s; the accuracy covers the 2 characters judged before the third key
+    // 3 keys in 0.5 s; the accuracy covers the 3 characters judged, the third key's too
     EXPECT_EQ(main->lblTool(1)->text(), QStringLiteral("360"));
-    EXPECT_EQ(main->lblTool(2)->text(), QStringLiteral("50%"));
+    EXPECT_EQ(main->lblTool(2)->text(), QStringLiteral("66%"));
 
     // The space bar finishes the sentence: counted, not judged, and the next one is shown.
     clock.advance(0.25);
@@ -411,6 +418,173 @@ TEST_F(ProgramTest, ChangingTheUserOnTheSentencePageShowsTheTutorialAndRestartsT
               QStringLiteral("<missing>"));
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")), QStringLiteral("240"));
     EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")), QStringLiteral("Bob"));
+}
+
+// What is shown after a key includes that key: a wrong last character counts in the
+// accuracy on the status bar, in the long text's result box and in the day's record.
+TEST_F(ProgramTest, TheAccuracyShownAfterAWrongLastKeyIncludesIt) {
+    struct Case {
+        const char* name;
+        int mode;          // 2 sentence, 3 long text
+        const char* model; // UTF-8
+        bool hangul;
+        const char* keys; // typed a quarter second apart; ' ' is the space bar
+        const char* shown;
+        bool textEnds; // the long text's result box shows the figures
+    };
+    const Case cases[] = {
+        {"sentence, Latin", 2, "abc", false, "abx", "66%", false},
+        // 가, 나 and a wrong 라, which the space bar commits and then finishes the sentence
+        {"sentence, Hangul", 2, "가나다", true, "rkskfk ", "66%", false},
+        {"long text, Latin", 3, "abc", false, "abx", "66%", false},
+        // the wrong 라 waits for the blank that follows it, which ends the text
+        {"long text, Hangul", 3, "가나다", true, "rkskfk ", "75%", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStore();
+        addUser(1, QStringLiteral("Ann"));
+        const QString model = QString::fromUtf8(c.model);
+        if (c.mode == 2) {
+            const content::Encoded line = content::encodeCp949(model + QStringLiteral("\r\n"));
+            ASSERT_TRUE(line.ok);
+            writeAppFile(QStringLiteral("sentence0.QSD"), line.bytes);
+        } else {
+            ASSERT_TRUE(content::saveLongText(appDir.path(), QStringLiteral("Wrong last"), model).ok());
+        }
+        random.values = {0.0};
+        dialogs.messages.clear();
+        startWithEnter();
+        clock.advance(1);
+        main->tmrLTime_Timer(); // the page time is on show: the day's record can be saved
+        if (c.mode == 3) {
+            onNext<frmParaSelect>([](frmParaSelect& chooser) {
+                chooser.lstFile()->setCurrentItem(
+                    chooser.lstFile()->findItems(QStringLiteral("Wrong last"), Qt::MatchExactly)
+                        .value(0));
+                QTest::mouseClick(chooser.cmdSelect(), Qt::LeftButton);
+            });
+            if (c.textEnds) // the result, then "Finish": No
+                dialogs.msgAnswers = {MsgResult::Ok, MsgResult::No};
+        }
+        clickMode(c.mode);
+        expectAllScriptedWindowsRan();
+        activate(); // the chooser had the keys while it was open
+        auto* input = qobject_cast<HangulLineEdit*>(typingTarget());
+        ASSERT_NE(input, nullptr);
+        input->setHangulMode(c.hangul);
+        for (const char* k = c.keys; *k; ++k) {
+            clock.advance(0.25);
+            if (*k == ' ')
+                QTest::keyClick(input, Qt::Key_Space);
+            else
+                QTest::keyClicks(input, QString(QLatin1Char(*k)));
+        }
+        EXPECT_EQ(main->lblTool(2)->text(), QString::fromLatin1(c.shown));
+        if (c.textEnds) {
+            ASSERT_FALSE(dialogs.messages.empty());
+            EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral("Acc'y : ") +
+                                                          QString::fromLatin1(c.shown)))
+                << dialogs.messages[0].text.toStdString();
+        }
+        clickMode(7);
+        QString stored = QString::fromLatin1(c.shown);
+        stored.chop(1);
+        EXPECT_EQ(this->stored(QStringLiteral("user1"), QStringLiteral("Accur0")), stored);
+    }
+}
+
+// The day's record takes each measurement once: when the results page is shown, when the
+// page typed on is left for another mode, at exit, whichever comes first. Looking at the
+// results again, or leaving a page where nothing new was typed, changes nothing.
+TEST_F(ProgramTest, EachMeasurementGoesIntoTheDayRecordOnce) {
+    enum class Step {
+        Sentence240, // on the sentence page, two keys half a second apart
+        Sentence480, // the same, a quarter second apart
+        Paragraph480, // on the long-text page, two keys a quarter second apart
+        Result,
+        Ready, // the tutorial page: the page typed on is left
+        Exit,
+    };
+    struct After {
+        Step step;
+        const char* speed0; // the day's record after the step
+    };
+    struct Case {
+        const char* name;
+        std::vector<After> steps;
+    };
+    const char* none = "<missing>";
+    const Case cases[] = {
+        {"nothing typed: nothing changes",
+         {{Step::Result, none}, {Step::Result, none}, {Step::Ready, none}, {Step::Exit, none}}},
+        {"measure, Result, Result, measure, leave the page, exit",
+         {{Step::Sentence240, none},
+          {Step::Result, "240"},
+          {Step::Result, "240"},
+          {Step::Sentence480, "240"},
+          {Step::Ready, "360"},
+          {Step::Exit, "360"}}},
+        {"sentence then long text without Result: both folded",
+         {{Step::Sentence240, none}, {Step::Paragraph480, "240"}, {Step::Exit, "360"}}},
+        {"a page left, then the results and exit: once",
+         {{Step::Sentence480, none},
+          {Step::Ready, "480"},
+          {Step::Result, "480"},
+          {Step::Exit, "480"}}},
+    };
+    ASSERT_TRUE(content::saveLongText(appDir.path(), QStringLiteral("Two keys"), QStringLiteral("ab"))
+                    .ok());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStore();
+        addUser(1, QStringLiteral("Ann"));
+        random.values = {0.0};
+        startWithEnter();
+        clock.advance(1);
+        main->tmrLTime_Timer(); // the page time is on show: the day's record can be saved
+        auto typeTwoKeys = [&](double gap) {
+            QWidget* input = typingTarget();
+            ASSERT_NE(input, nullptr);
+            QTest::keyClick(input, 'a');
+            clock.advance(gap);
+            QTest::keyClick(input, input->objectName() == QStringLiteral("txtInput") ? 'd' : 'b');
+        };
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            switch (c.steps[i].step) {
+            case Step::Sentence240:
+            case Step::Sentence480:
+                clickMode(2);
+                typeTwoKeys(c.steps[i].step == Step::Sentence240 ? 0.5 : 0.25);
+                break;
+            case Step::Paragraph480:
+                onNext<frmParaSelect>([](frmParaSelect& chooser) {
+                    chooser.lstFile()->setCurrentItem(
+                        chooser.lstFile()->findItems(QStringLiteral("Two keys"), Qt::MatchExactly)
+                            .value(0));
+                    QTest::mouseClick(chooser.cmdSelect(), Qt::LeftButton);
+                });
+                clickMode(3);
+                expectAllScriptedWindowsRan();
+                activate(); // the chooser had the keys while it was open
+                typeTwoKeys(0.25);
+                break;
+            case Step::Result:
+                clickMode(5);
+                break;
+            case Step::Ready:
+                clickMode(0);
+                break;
+            case Step::Exit:
+                clickMode(7);
+                break;
+            }
+            EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")),
+                      QString::fromLatin1(c.steps[i].speed0));
+            EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed1")), none);
+        }
+    }
 }
 
 TEST_F(ProgramTest, WithRetryZeroTheLevelsRunOutOnceAndNoMovesOnToLongTexts) {

@@ -98,9 +98,16 @@ class FakePause final : public Pause {
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
 };
 
-// A main frame that only remembers what was written to it.
+// A main frame that only remembers what was written to it. tools[1] and tools[2] follow
+// the session's figures, as the status labels of the main window do.
 class FakeFrame final : public MainFrame {
   public:
+    FakeFrame() {
+        QObject::connect(&session(), &PracticeSession::speedChanged,
+                         [this] { tools[1] = session().speed(); });
+        QObject::connect(&session(), &PracticeSession::accuracyChanged,
+                         [this] { tools[2] = session().accuracy(); });
+    }
     QString helper;
     QString tools[8];
     std::vector<int> modeClicks;

@@ -681,9 +681,9 @@ TEST_F(ParagraphPage, FirstKeyKeepsTheSpeedAndTheSecondShowsIt) {
     clock.advance(0.5);
     type(0, QStringLiteral("x"));
     EXPECT_EQ(frame.tools[1], QStringLiteral("240"));
-    EXPECT_EQ(frame.tools[2], QStringLiteral("100%")); // before "x" was judged
+    EXPECT_EQ(frame.tools[2], QStringLiteral("50%")); // "x" judged and shown with its key
     type(0, QStringLiteral("c"));
-    EXPECT_EQ(frame.tools[2], QStringLiteral("50%"));
+    EXPECT_EQ(frame.tools[2], QStringLiteral("66%"));
 }
 
 TEST_F(ParagraphPage, CountsGoPast32767AndTheAccuracyStillShows) {
