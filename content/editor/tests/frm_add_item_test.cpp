@@ -6,6 +6,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/twips.h"
 #include "shell/input/hangul_edit.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>
@@ -239,6 +240,50 @@ TEST_F(AddItem, SpacesAreRefusedInWordsButNotInSayingsAndWordsHaveNoLengthLimit)
         EXPECT_EQ(readAppFile(c.file), longWord.toLatin1() + "\r\n");
         EXPECT_EQ(dialogs.messages.size(), 1u);
     }
+}
+
+// A pasted word is never cut by the box. One longer than a practice file's line is
+// refused with a message and stays in the box; the longest that fits is added whole.
+TEST_F(AddItem, AWordLongerThanAFileLineIsRefusedWholeAndNeverCut) {
+    writeAppFile(QStringLiteral("game.QSD"), "word\r\n");
+    frmAddItem& d = open(Kind::GameWords);
+    const QString tooLong(40000, QLatin1Char('w'));
+    d.Text1->setText(tooLong); // as a paste sets it
+    EXPECT_EQ(d.Text1->text().size(), 40000);
+    click(d.Command1);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("40000 bytes")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral("Nothing was saved.")));
+    EXPECT_EQ(d.Text1->text(), tooLong);
+    EXPECT_EQ(readAppFile(QStringLiteral("game.QSD")), QByteArray("word\r\n"));
+
+    dialogs.messages.clear();
+    const QString fits(int(content::kMaxLineBytes), QLatin1Char('w'));
+    d.Text1->setText(fits);
+    click(d.Command1);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(readAppFile(QStringLiteral("game.QSD")), "word\r\n" + fits.toLatin1() + "\r\n");
+}
+
+// The game reads the first 500 words of its file: a word added beyond them is kept, and
+// the user is told that the game will not use it.
+TEST_F(AddItem, AGameWordBeyondTheFirst500IsAddedWithANote) {
+    QByteArray words;
+    for (int i = 1; i <= 499; ++i)
+        words += "w" + QByteArray::number(i) + "\r\n";
+    writeAppFile(QStringLiteral("game.QSD"), words);
+    open(Kind::GameWords);
+    add(QStringLiteral("fivehundred"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    add(QStringLiteral("rocket"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("\"rocket\" was added to \"game.QSD\" as word 501, but the game "
+                             "uses only the first 500 words of the file, so it will not come up "
+                             "in the game."));
+    EXPECT_TRUE(readAppFile(QStringLiteral("game.QSD")).endsWith("fivehundred\r\nrocket\r\n"));
 }
 
 TEST_F(AddItem, ASayingOf61CharactersIsAddedAndOneOf62IsRefusedShowingItsLength) {
@@ -537,6 +582,26 @@ TEST_F(AddItem, AFailedSaveKeepsTheOldFileAndTheTextInTheBoxes) {
     EXPECT_EQ(d.Text2->toPlainText(), QStringLiteral("new"));
     EXPECT_EQ(readAppFile(QStringLiteral("Walk.qsl")), QByteArray("old\r\n"));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("Taken.qsl"), QStringLiteral("Walk.qsl")}));
+}
+
+TEST_F(AddItem, ALongTextSavedOnAFullDiskKeepsTheOldFileAndNeverSaysSuccessful) {
+    writeAppFile(QStringLiteral("Walk.qsl"), "old\r\n");
+    frmAddItem& d = open(Kind::LongText);
+    d.Text1->setText(QStringLiteral("Walk"));
+    d.Text2->setPlainText(QStringLiteral("a long paragraph of practice ").repeated(400));
+    // The click runs in a child whose files cannot grow past 1 KiB, as on a full disk.
+    const bool toldNothingSaved = runWithFileSizeLimit(1024, [&] {
+        click(d.Command3);
+        return dialogs.messages.size() == 1 &&
+               dialogs.messages[0].text.contains(QStringLiteral("\"Walk.qsl\"")) &&
+               dialogs.messages[0].text.endsWith(QStringLiteral("Nothing was saved.")) &&
+               dialogs.messages[0].icon == MsgIcon::Critical &&
+               !dialogs.messages[0].text.contains(QStringLiteral("Save Successful!")) &&
+               d.Text1->text() == QStringLiteral("Walk") && !d.Text2->toPlainText().isEmpty();
+    });
+    EXPECT_TRUE(toldNothingSaved);
+    EXPECT_EQ(readAppFile(QStringLiteral("Walk.qsl")), QByteArray("old\r\n"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("Walk.qsl")});
 }
 
 TEST_F(AddItem, CancelAsksOnlyWhenAParagraphWouldBeLost) {
