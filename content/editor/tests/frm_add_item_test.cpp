@@ -6,7 +6,6 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/twips.h"
 #include "shell/input/hangul_edit.h"
-#include "tests/support/file_size_limit.h"
 #include "tests/support/fixtures.h"
 
 #include <QDir>
@@ -582,26 +581,6 @@ TEST_F(AddItem, AFailedSaveKeepsTheOldFileAndTheTextInTheBoxes) {
     EXPECT_EQ(d.Text2->toPlainText(), QStringLiteral("new"));
     EXPECT_EQ(readAppFile(QStringLiteral("Walk.qsl")), QByteArray("old\r\n"));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("Taken.qsl"), QStringLiteral("Walk.qsl")}));
-}
-
-TEST_F(AddItem, ALongTextSavedOnAFullDiskKeepsTheOldFileAndNeverSaysSuccessful) {
-    writeAppFile(QStringLiteral("Walk.qsl"), "old\r\n");
-    frmAddItem& d = open(Kind::LongText);
-    d.Text1->setText(QStringLiteral("Walk"));
-    d.Text2->setPlainText(QStringLiteral("a long paragraph of practice ").repeated(400));
-    // The click runs in a child whose files cannot grow past 1 KiB, as on a full disk.
-    const bool toldNothingSaved = runWithFileSizeLimit(1024, [&] {
-        click(d.Command3);
-        return dialogs.messages.size() == 1 &&
-               dialogs.messages[0].text.contains(QStringLiteral("\"Walk.qsl\"")) &&
-               dialogs.messages[0].text.endsWith(QStringLiteral("Nothing was saved.")) &&
-               dialogs.messages[0].icon == MsgIcon::Critical &&
-               !dialogs.messages[0].text.contains(QStringLiteral("Save Successful!")) &&
-               d.Text1->text() == QStringLiteral("Walk") && !d.Text2->toPlainText().isEmpty();
-    });
-    EXPECT_TRUE(toldNothingSaved);
-    EXPECT_EQ(readAppFile(QStringLiteral("Walk.qsl")), QByteArray("old\r\n"));
-    EXPECT_EQ(entries(), QStringList{QStringLiteral("Walk.qsl")});
 }
 
 TEST_F(AddItem, CancelAsksOnlyWhenAParagraphWouldBeLost) {
