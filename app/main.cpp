@@ -7,6 +7,8 @@
 #include "shell/core/settings.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/qt_dialogs.h"
+#include "shell/ui/session_end.h"
+#include "shell/ui/single_copy.h"
 #include "shell/ui/sound_player.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QWindow>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 
@@ -90,6 +93,9 @@ int answerCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (asksForHelpOrVersion(argc, argv))
         return answerCommandLine(argc, argv);
+    // A file-size limit makes a write fail (EFBIG), which the program reports, instead of
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QStroke"));
     if (qEnvironmentVariableIsSet("QS_REPORT_FIRST_WINDOW"))
@@ -106,8 +112,25 @@ int main(int argc, char* argv[]) {
     const QString exeDir = QCoreApplication::applicationDirPath();
     const QString installedDir = QDir(exeDir).filePath(QStringLiteral(QS_DATA_FROM_BIN));
     sound.setSoundFolder(qs::soundFolder(exeDir, installedDir));
-    QDir().mkpath(QFileInfo(qs::SettingsStore::defaultPath()).absolutePath());
-    qs::SettingsStore store(qs::SettingsStore::defaultPath());
+    const QString storePath = qs::SettingsStore::defaultPath();
+    QDir().mkpath(QFileInfo(storePath).absolutePath());
+    // One copy per user: a second start brings the first forward and ends here, before
+    // it has opened or written anything.
+    const QString lockPath = storePath + QStringLiteral(".lock");
+    qs::SingleCopy single(lockPath, qs::SingleCopy::socketPathFor(lockPath));
+    switch (single.claim()) {
+    case qs::SingleCopy::Outcome::First:
+        break;
+    case qs::SingleCopy::Outcome::RaisedOther:
+        return 0;
+    case qs::SingleCopy::Outcome::OtherRunning:
+        dialogs.msgBox(nullptr,
+                       QStringLiteral("Quill-Stroke is already running for this user, but it "
+                                      "did not come forward.\r\nThis copy ends."),
+                       qs::MsgButtons::Ok, qs::MsgIcon::Information, QString(), qs::MsgResult::Ok);
+        return 0;
+    }
+    qs::SettingsStore store(storePath);
     qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store};
 
     qs::frmMain w(qs::programPages());
@@ -120,6 +143,25 @@ int main(int argc, char* argv[]) {
     if (!folder.error.isEmpty())
         std::fprintf(stderr, "quill-stroke: %s\n", qPrintable(folder.error));
     w.setProgramFolder(folder.path);
+    // A desktop session that ends, or SIGTERM, SIGHUP or SIGINT, leaves as the window's
+    // close does, storing what it stores.
+    qs::SessionEnd sessionEnd([&w] {
+        w.endSession();
+        // Leaves every running event loop, a modal window's included.
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&single, &qs::SingleCopy::raiseRequested, &w, [&w] {
+        // The start picture or a message box, when one is open, else the main window.
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top)
+            top = &w;
+        if (top->isMinimized())
+            top->showNormal();
+        top->raise();
+        top->activateWindow();
+    });
     w.start();
+    if (w.sessionEnded())
+        return 0;
     return QApplication::exec();
 }

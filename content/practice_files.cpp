@@ -1,10 +1,11 @@
 #include "content/practice_files.h"
 
+#include "content/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <bitset>
@@ -123,13 +124,103 @@ char32_t unpairedSurrogate(const QString& text) {
     return 0;
 }
 
+// True when the bytes are valid UTF-8 (no overlong forms, surrogates or code points
+// beyond U+10FFFF); a sequence cut off by the end of the bytes counts as valid.
+bool isValidUtf8(const unsigned char* p, qsizetype n) {
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len = 0;
+        unsigned char lo = 0x80, hi = 0xBF; // the range of the second byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0)
+                lo = 0xA0;
+            else if (c == 0xED)
+                hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0)
+                lo = 0x90;
+            else if (c == 0xF4)
+                hi = 0x8F;
+        } else {
+            return false;
+        }
+        for (int k = 1; k < len; ++k) {
+            if (i + k >= n)
+                return true; // cut off by the end of what was read
+            const unsigned char t = p[i + k];
+            if (k == 1 ? (t < lo || t > hi) : (t < 0x80 || t > 0xBF))
+                return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+// A byte no practice text holds: a C0 control other than tab, LF, CR, form feed and the
+// old end-of-file mark 0x1A.
+bool isControlByte(unsigned char b) {
+    return b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != 0x1A;
+}
+
 // Reads lines by the CR LF rule, chunk by chunk, handing each decoded line to `take`,
 // which returns false to stop. Returns false on a read error (error text in `error`).
-template <typename Take> bool readLinesFrom(QFile& file, Take take, QString* error) {
+// The encoding is decided on the first bytes beyond ASCII (see the header); a line is
+// kept up to kMaxLineBytes and the rest of it skipped. `check` says what was met.
+template <typename Take>
+bool readLinesFrom(QFile& file, Take take, QString* error, FileCheck* check) {
+    enum class Encoding { Undecided, Cp949, Utf8 };
     Converter conv("UTF-8", "CP949");
+    Encoding encoding = Encoding::Undecided;
     QByteArray line;
     bool afterCr = false;  // the previous byte ended a line with CR
     bool lineOpen = false; // bytes (possibly none) belong to a line not yet handed over
+    bool lineCut = false;  // the open line lost bytes beyond kMaxLineBytes
+    bool notText = false;
+    bool firstChunk = true;
+    int lineNo = 0;
+    const auto append = [&](const char* p, qsizetype n) {
+        const qsizetype room = kMaxLineBytes - line.size();
+        if (n > room) {
+            line.append(p, qMax<qsizetype>(room, 0));
+            lineCut = true;
+        } else {
+            line.append(p, n);
+        }
+    };
+    const auto hand = [&] {
+        ++lineNo;
+        QString text = encoding == Encoding::Utf8 ? QString::fromUtf8(line)
+                                                  : decodeWith(conv, line.constData(), line.size());
+        if (lineCut) {
+            // The cut may split a character; its remains are no character.
+            if (text.endsWith(QChar::ReplacementCharacter))
+                text.chop(1);
+            if (check->firstLongLine == 0)
+                check->firstLongLine = lineNo;
+        }
+        line.clear();
+        lineCut = false;
+        return take(std::move(text));
+    };
+    const auto finish = [&] {
+        check->utf8 = encoding == Encoding::Utf8;
+        if (lineNo == 0)
+            check->problem = FileProblem::Empty;
+        else if (notText)
+            check->problem = FileProblem::NotText;
+        else if (check->firstLongLine > 0)
+            check->problem = FileProblem::LongLines;
+        return true;
+    };
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
     for (;;) {
         const qint64 got = file.read(chunk.data(), kChunkSize);
@@ -141,6 +232,20 @@ template <typename Take> bool readLinesFrom(QFile& file, Take take, QString* err
             break;
         const char* p = chunk.constData();
         const char* end = p + got;
+        if (firstChunk) {
+            firstChunk = false;
+            if (got >= 3 && memcmp(p, "\xEF\xBB\xBF", 3) == 0) {
+                encoding = Encoding::Utf8;
+                p += 3;
+            }
+        }
+        for (const char* q = p; q < end && !notText; ++q)
+            notText = isControlByte(static_cast<unsigned char>(*q));
+        if (encoding == Encoding::Undecided && !isAscii(p, end - p)) {
+            encoding = isValidUtf8(reinterpret_cast<const unsigned char*>(p), end - p)
+                           ? Encoding::Utf8
+                           : Encoding::Cp949;
+        }
         while (p < end) {
             if (afterCr) {
                 afterCr = false;
@@ -151,23 +256,21 @@ template <typename Take> bool readLinesFrom(QFile& file, Take take, QString* err
             }
             const char* cr = static_cast<const char*>(memchr(p, '\r', end - p));
             if (!cr) {
-                line.append(p, end - p);
+                append(p, end - p);
                 lineOpen = true;
                 break;
             }
-            line.append(p, cr - p);
+            append(p, cr - p);
             p = cr + 1;
             afterCr = true;
             lineOpen = false;
-            const bool more = take(decodeWith(conv, line.constData(), line.size()));
-            line.clear();
-            if (!more)
-                return true;
+            if (!hand())
+                return finish();
         }
     }
     if (lineOpen)
-        take(decodeWith(conv, line.constData(), line.size()));
-    return true;
+        hand();
+    return finish();
 }
 
 // Opens the file `name` of `folder` (any letter case) for reading, or reports why not.
@@ -326,7 +429,7 @@ LinesResult readLines(const QString& folder, const QString& name, int limit) {
                 lines.append(std::move(line));
                 return limit < 0 || lines.size() < limit;
             },
-            &result.error);
+            &result.error, &result.check);
         if (!ok) {
             result.status = ReadStatus::Unreadable;
             return result;
@@ -397,7 +500,7 @@ TextResult readLongText(const QString& folder, const QString& title) {
             text += QLatin1String("\r\n");
             return true;
         },
-        &result.error);
+        &result.error, &result.check);
     if (!ok) {
         result.status = ReadStatus::Unreadable;
         return result;
@@ -405,6 +508,47 @@ TextResult readLongText(const QString& folder, const QString& title) {
     result.status = ReadStatus::Ok;
     result.text = std::move(text);
     return result;
+}
+
+namespace {
+
+QString problemMessage(ReadStatus status, const QString& path, const QString& error,
+                       const FileCheck& check) {
+    const QString file = u'"' + QFileInfo(path).fileName() + u'"';
+    if (status == ReadStatus::Missing)
+        return {};
+    if (status == ReadStatus::Unreadable)
+        return QStringLiteral("The practice file %1 could not be read: %2.")
+            .arg(file, error.isEmpty() ? QStringLiteral("it could not be opened") : error);
+    switch (check.problem) {
+    case FileProblem::None:
+        return {};
+    case FileProblem::Empty:
+        return QStringLiteral("The practice file %1 is empty: it holds no line to practise.")
+            .arg(file);
+    case FileProblem::NotText:
+        return QStringLiteral("The practice file %1 is not a text file: it holds control "
+                              "bytes (such as NUL) that no practice text has, so it is not "
+                              "used.")
+            .arg(file);
+    case FileProblem::LongLines:
+        return QStringLiteral("The practice file %1 has lines longer than %2 bytes, from line "
+                              "%3 on; they are used cut at that length.")
+            .arg(file)
+            .arg(kMaxLineBytes)
+            .arg(check.firstLongLine);
+    }
+    return {};
+}
+
+} // namespace
+
+QString fileProblemMessage(const LinesResult& result) {
+    return problemMessage(result.status, result.path, result.error, result.check);
+}
+
+QString fileProblemMessage(const TextResult& result) {
+    return problemMessage(result.status, result.path, result.error, result.check);
 }
 
 // ---- Writing -------------------------------------------------------------------------
@@ -434,44 +578,37 @@ WriteResult appendEntry(const QString& folder, const QString& fileName, const QS
         r.badChar = enc.badChar;
         return r;
     }
-
-    // If the last line lacks its line end, the entry must not run on from it.
-    QByteArray record;
-    if (!existing.isEmpty()) {
-        QFile probe(existing);
-        if (probe.open(QIODevice::ReadOnly) && !probe.isSequential()) {
-            const qint64 size = probe.size();
-            const qint64 tailLen = std::min<qint64>(size, 2);
-            if (tailLen > 0 && probe.seek(size - tailLen)) {
-                const QByteArray tail = probe.read(tailLen);
-                if (!tail.endsWith('\r') && !tail.endsWith(kCrLf))
-                    record = kCrLf;
-            }
-        }
-    }
-    record += enc.bytes;
-    record += kCrLf;
-
-    QFile file(r.path);
-    const bool created = existing.isEmpty();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return failed(r, file.errorString());
-    const qint64 oldSize = file.size();
-    const bool wrote = file.write(record) == record.size() && file.flush();
-    QString error = file.errorString();
-    file.close();
-    if (wrote && file.error() == QFileDevice::NoError) {
-        r.status = WriteStatus::Ok;
+    if (enc.bytes.size() > kMaxLineBytes) {
+        r.status = WriteStatus::LineTooLong;
+        r.lineBytes = enc.bytes.size();
         return r;
     }
-    if (file.error() != QFileDevice::NoError)
-        error = file.errorString();
-    // Take back whatever part of the entry reached the file.
-    if (created)
-        QFile::remove(r.path);
-    else
-        QFile::resize(r.path, oldSize);
-    return failed(r, error);
+
+    // The file is written anew with the entry after its old bytes, so that a failed
+    // write leaves the old file exactly as it was. If the last line lacks its line end,
+    // the entry must not run on from it.
+    QByteArray content;
+    if (!existing.isEmpty()) {
+        // Only a regular file is read and replaced: a device or a folder of that name is
+        // nothing to append to (and a device may never end).
+        if (!QFileInfo(existing).isFile())
+            return failed(r, QStringLiteral("not a regular file"));
+        QFile old(existing);
+        if (!old.open(QIODevice::ReadOnly))
+            return failed(r, old.errorString());
+        content = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            return failed(r, old.errorString());
+        if (!content.isEmpty() && !content.endsWith('\r') && !content.endsWith(kCrLf))
+            content += kCrLf;
+    }
+    content += enc.bytes;
+    content += kCrLf;
+    QString error;
+    if (!writeWholeFile(r.path, content, &error))
+        return failed(r, error);
+    r.status = WriteStatus::Ok;
+    return r;
 }
 
 WriteResult saveLongText(const QString& folder, const QString& title, const QString& text) {
@@ -491,18 +628,22 @@ WriteResult saveLongText(const QString& folder, const QString& title, const QStr
         r.badChar = enc.badChar;
         return r;
     }
-
-    QSaveFile file(r.path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(r, file.errorString());
-    if (file.write(enc.bytes) != enc.bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        file.commit(); // discards the temporary file
-        return failed(r, error);
+    // Every line must read back whole.
+    qsizetype longest = 0;
+    for (qsizetype from = 0; from < enc.bytes.size();) {
+        const qsizetype cr = enc.bytes.indexOf('\r', from);
+        longest = qMax(longest, cr - from);
+        from = cr + 2; // every line ends with CR LF
     }
-    if (!file.commit())
-        return failed(r, file.errorString());
+    if (longest > kMaxLineBytes) {
+        r.status = WriteStatus::LineTooLong;
+        r.lineBytes = longest;
+        return r;
+    }
+
+    QString error;
+    if (!writeWholeFile(r.path, enc.bytes, &error))
+        return failed(r, error);
     r.status = WriteStatus::Ok;
     return r;
 }

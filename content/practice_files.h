@@ -11,6 +11,12 @@
 // read; a file ending with CR LF has no empty line after it. Bytes that are not valid
 // CP949 decode to U+FFFD and the rest of the line survives; a NUL byte stays in the line
 // as U+0000.
+//
+// A file saved as UTF-8 by another editor is read as UTF-8: one that starts with the
+// UTF-8 byte order mark (which is dropped), or whose first bytes beyond ASCII (the first
+// 64 KiB that hold any) are valid UTF-8, which CP949 Korean text practically never is.
+// No line is kept longer than kMaxLineBytes bytes of the file: a longer one is cut there
+// and reported, so a huge one-line file costs no more memory than that line.
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +28,9 @@ inline constexpr int kLevelCount = 8;        // short-sentence levels 0..7
 inline constexpr int kLevelLineLimit = 2424; // lines a level file offers
 inline constexpr int kGameWordLimit = 500;   // lines the word game reads
 inline constexpr int kSayingMaxLength = 61;  // characters (QChar) of a saying or proverb
+// The longest line a practice file may have, in bytes of the file. Far beyond any model
+// line (61 columns) or paragraph a page shows; the editor refuses to write a longer one.
+inline constexpr qsizetype kMaxLineBytes = 32767;
 
 // The eight level captions, in level order, exactly as the level lists show them
 // (index i is level i). Safe to call at any time, also during static initialisation.
@@ -60,11 +69,30 @@ enum class ReadStatus {
     Unreadable, // a file exists but could not be opened or read; `error` says why
 };
 
+// What a read file is like beyond its lines.
+enum class FileProblem {
+    None,
+    Empty,     // the file holds no bytes: nothing to practise
+    NotText,   // it holds control bytes (NUL, ...) no practice text has: a binary file
+    LongLines, // some lines were longer than kMaxLineBytes and were cut there
+};
+
+struct FileCheck {
+    FileProblem problem = FileProblem::None;
+    int firstLongLine = 0; // LongLines: the number (from 1) of the first line cut
+    bool utf8 = false;     // read as UTF-8 rather than CP949
+    // Empty and NotText files give nothing to practise; lines cut still serve.
+    bool unusable() const {
+        return problem == FileProblem::Empty || problem == FileProblem::NotText;
+    }
+};
+
 struct LinesResult {
     ReadStatus status = ReadStatus::Missing;
     QStringList lines; // as read, untrimmed, empty lines included; only when Ok
     QString path;      // the file found (empty when Missing)
     QString error;     // system's reason when Unreadable
+    FileCheck check;   // when Ok
     bool ok() const { return status == ReadStatus::Ok; }
 };
 
@@ -91,6 +119,7 @@ struct TextResult {
     QString text; // only when Ok
     QString path;
     QString error;
+    FileCheck check; // when Ok
     bool ok() const { return status == ReadStatus::Ok; }
 };
 
@@ -99,22 +128,31 @@ struct TextResult {
 // (character 32 only) and followed by CR LF. A line of blanks only becomes an empty line.
 TextResult readLongText(const QString& folder, const QString& title);
 
+// What to tell the user about a file that exists but does not serve as it is: it cannot
+// be read, is empty, is not text, or had lines cut. Names the file and the problem; the
+// empty text when there is nothing to say (also for a missing file, whose messages are
+// the pages' own).
+QString fileProblemMessage(const LinesResult& result);
+QString fileProblemMessage(const TextResult& result);
+
 // ---- Writing -------------------------------------------------------------------------
 
 enum class WriteStatus {
     Ok,
     NotEncodable, // a character CP949 cannot represent: see `badChar`; nothing written
     LineBreak,    // an entry holding CR or LF would not read back as one line; nothing written
+    LineTooLong,  // a line longer than kMaxLineBytes would be cut on reading; nothing written
     BadTitle,     // the title (or file name) is not a plain file name; nothing written anywhere
     Failed,       // the file could not be created or written; see `error`
 };
 
 struct WriteResult {
     WriteStatus status = WriteStatus::Failed;
-    QString path;         // the file written, or that would have been written
-    QString fileName;     // its name alone, as stored ("My text.qsl")
-    char32_t badChar = 0; // NotEncodable: the first character that cannot be written
-    QString error;        // Failed: the system's reason
+    QString path;            // the file written, or that would have been written
+    QString fileName;        // its name alone, as stored ("My text.qsl")
+    char32_t badChar = 0;    // NotEncodable: the first character that cannot be written
+    qsizetype lineBytes = 0; // LineTooLong: the length of the longest line, in bytes
+    QString error;           // Failed: the system's reason
     bool ok() const { return status == WriteStatus::Ok; }
 };
 
@@ -122,15 +160,16 @@ struct WriteResult {
 // existing file of that name in any letter case is the one appended to; otherwise the file
 // is created under `fileName` as given (pass the editor's small-letter spelling). If the
 // file's last line lacks its line end, CR LF is written first so the entry still reads
-// back as a line of its own. The entry is written whole or not at all: a failed write
-// leaves the file as it was. The empty text appends an empty line.
+// back as a line of its own. The file is written anew through writeWholeFile, so the entry
+// is on disk when Ok is returned, and a failed write (a full disk included) leaves the file
+// byte for byte as it was. The empty text appends an empty line.
 WriteResult appendEntry(const QString& folder, const QString& fileName, const QString& text);
 
 // Saves `text` as the long text `title`: the file title + ".qsl" (or the existing file of
 // that title in another letter case) is created or replaced without asking, holding the
 // text with each of its line breaks (CR LF, CR, LF, U+2028, U+2029) written as CR LF and
-// one CR LF after the end. The file is written to a temporary file in the same folder and
-// renamed over the old one, so a crash leaves either the old text or the new one.
+// one CR LF after the end. Written through writeWholeFile: Ok means the text is on disk;
+// any failure, a full disk included, leaves the old file byte for byte as it was.
 // Refused (BadTitle) titles: empty, ".", "..", holding '/', '\\' or a control character
 // (NUL, CR, LF, ...), not valid UTF-16, or too long for a file name.
 WriteResult saveLongText(const QString& folder, const QString& title, const QString& text);

@@ -282,7 +282,15 @@ void frmGame::LoadWords() {
         game_.LoadWords({});
         return;
     }
-    game_.LoadWords(r.lines); // an unreadable file gives no words, as an empty one
+    // A file that is there but does not serve is named with what is wrong with it; an
+    // unreadable, empty or binary file gives no words.
+    const QString problem = content::fileProblemMessage(r);
+    if (!problem.isEmpty()) {
+        if (Dialogs* d = services().dialogs)
+            d->msgBox(this, problem, MsgButtons::Ok,
+                      r.ok() && !r.check.unusable() ? MsgIcon::Information : MsgIcon::Critical);
+    }
+    game_.LoadWords(r.ok() && !r.check.unusable() ? r.lines : QStringList());
 }
 
 void frmGame::showState() {

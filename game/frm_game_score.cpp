@@ -119,7 +119,10 @@ void frmGameScore::done(int result) {
 
 void frmGameScore::save() {
     saved_ = true;
-    saveScoreBoard(mBoard_);
+    // A board this opening did not change is left in the store exactly as it was found,
+    // so that a stored text read in some other spelling (" 500") is never rewritten.
+    if (entered_ >= 0)
+        saveScoreBoard(mBoard_);
 }
 
 } // namespace qs

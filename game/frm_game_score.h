@@ -2,8 +2,9 @@
 // frmGameScore, the modal score board: the ten best game scores of all users with rank,
 // name, score and level. Each opening reads the board from the store and, when the game
 // that opened it has ended (shield below 1), enters its score if it ranks. However the
-// board is closed (Ok, Enter, Escape or the close box) all ten ranks are written back in
-// one store transaction. The game page runs it through services().dialogs->exec().
+// board is closed (Ok, Enter, Escape or the close box), a board that took a new score has
+// all ten ranks written back in one store transaction; an unchanged board is not written. The game
+// page runs it through services().dialogs->exec().
 #include "game/rules/score_board.h"
 
 #include <QDialog>

@@ -90,6 +90,13 @@ QString writeFailureMessage(const content::WriteResult& result, const QString& t
                nothing;
     case content::WriteStatus::LineBreak:
         return lineBreakMessage();
+    case content::WriteStatus::LineTooLong:
+        return QStringLiteral("A line of %1 bytes cannot be kept whole: a line of a practice "
+                              "file holds at most %2 bytes (as many English letters, half as "
+                              "many Hangul syllables).")
+                   .arg(result.lineBytes)
+                   .arg(content::kMaxLineBytes) +
+               nothing;
     case content::WriteStatus::BadTitle:
         return QStringLiteral("The title ") + quoted(title) +
                QStringLiteral(" cannot be a file name: a title may not be empty, \".\" or "
@@ -106,6 +113,16 @@ QString writeFailureMessage(const content::WriteResult& result, const QString& t
     }
     }
     return {};
+}
+
+QString gameWordBeyondLimitMessage(const QString& word, const QString& fileName, int wordCount) {
+    if (wordCount <= content::kGameWordLimit)
+        return {};
+    return QStringLiteral("\"%1\" was added to %2 as word %3, but the game uses only the first "
+                          "%4 words of the file, so it will not come up in the game.")
+        .arg(word, quoted(fileName))
+        .arg(wordCount)
+        .arg(content::kGameWordLimit);
 }
 
 QString saveSuccessMessage(const QString& fileName) {

@@ -67,6 +67,11 @@ QString lineBreakMessage();
 // `title` is the long text's title (used for BadTitle). Empty for an Ok result.
 QString writeFailureMessage(const content::WriteResult& result, const QString& title = QString());
 
+// Said after a game word was added as line `wordCount` of the word file: the game reads
+// only the first kGameWordLimit words, so a word beyond them never comes up. Empty when
+// the word is among them.
+QString gameWordBeyondLimitMessage(const QString& word, const QString& fileName, int wordCount);
+
 // "<file name> Save Successful!"
 QString saveSuccessMessage(const QString& fileName);
 

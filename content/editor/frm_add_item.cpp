@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <limits>
 
 namespace qs {
 
@@ -129,6 +130,9 @@ frmAddItem::frmAddItem(QWidget* parent)
     Text1 = new HangulLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(arialFont(11.25));
+    // A pasted text is never cut silently (a line edit keeps 32767 characters unless
+    // told otherwise): what the files cannot hold is refused with a message at Add.
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     Text2 = new HangulTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setFont(arialFont(11.25));
@@ -306,6 +310,17 @@ void frmAddItem::Command1_Click() {
             Text1->setFocus();
             return;
         }
+        if (kind_ == Kind::GameWords) {
+            // The game reads only its first words: say so when this one lies beyond.
+            const content::LinesResult words = content::readLines(QStrokeMain::AppPath, r.fileName);
+            const QString note = editor::gameWordBeyondLimitMessage(
+                text, r.fileName, words.ok() ? int(words.lines.size()) : 0);
+            if (!note.isEmpty()) {
+                if (Dialogs* d = services().dialogs)
+                    d->msgBox(this, note, MsgButtons::Ok, MsgIcon::Information,
+                              editor::kEditorTitle);
+            }
+        }
         break;
     }
     }
@@ -369,7 +384,8 @@ void frmAddItem::Command3_Click() {
     if (!r.ok()) {
         // Title and text stay for correction; the box at fault gets the focus.
         message(editor::writeFailureMessage(r, title), editor::kSaveTitle);
-        if (r.status == content::WriteStatus::NotEncodable)
+        if (r.status == content::WriteStatus::NotEncodable ||
+            r.status == content::WriteStatus::LineTooLong)
             Text2->setFocus();
         else
             Text1->setFocus();

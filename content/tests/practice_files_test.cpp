@@ -1,10 +1,12 @@
 #include "content/practice_files.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/ordinary_user.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -97,15 +99,24 @@ TEST_F(PracticeFiles, LinesEndAtCrAndOnlyAnLfRightAfterItBelongsToTheLineEnd) {
 
 TEST_F(PracticeFiles, CrLfSplitAcrossReadChunksIsOneLineEnd) {
     // The reader takes the file in pieces; put the CR and the LF into different pieces.
+    // Lines of 1000 bytes up to a last one whose CR stands at byte `len`.
     for (const int len : {65535, 65536, 131071}) {
-        QByteArray bytes(len, 'x');
+        QByteArray bytes;
+        int full = 0;
+        while (len - bytes.size() > 2000) {
+            bytes += QByteArray(998, 'x') + "\r\n";
+            ++full;
+        }
+        const int last = len - int(bytes.size());
+        bytes += QByteArray(last, 'y');
         bytes += "\r\nnext\r\n";
         writeAppFile(QStringLiteral("big.QSD"), bytes);
         const LinesResult r = lines(QStringLiteral("big.QSD"));
         ASSERT_TRUE(r.ok());
-        ASSERT_EQ(r.lines.size(), 2) << len;
-        EXPECT_EQ(r.lines[0].size(), len);
-        EXPECT_EQ(r.lines[1], QLatin1String("next"));
+        ASSERT_EQ(r.lines.size(), full + 2) << len;
+        EXPECT_EQ(r.lines[full], QString(last, u'y'));
+        EXPECT_EQ(r.lines[full + 1], QLatin1String("next"));
+        EXPECT_EQ(r.check.problem, FileProblem::None);
     }
 }
 
@@ -453,6 +464,66 @@ TEST_F(PracticeFiles, ReadOnlyFileInAWritableFolderIsLeftAsItWas) {
     EXPECT_EQ(readAppFile(QStringLiteral("game.QSD")), QByteArray("word\r\n"));
 }
 
+// A full disk: every write past 4 KiB fails (EFBIG under a file-size limit, as ENOSPC on a
+// full disk). Whatever the write, the file holds its old bytes, no new or temporary file is
+// left behind, and the failure is reported with the system's reason.
+TEST_F(PracticeFiles, FullDiskLeavesEveryFileByteForByteAsItWas) {
+    const QByteArray oldText = "old text\r\nsecond line\r\n";
+    const QByteArray oldWords = crlfLines(numbered(QStringLiteral("word"), 300)); // ~2.7 KiB
+    const QString longText = QString(QStringLiteral("a long paragraph ")).repeated(600);
+    struct Case {
+        const char* what;
+        std::function<WriteResult(const QString& dir)> write;
+    };
+    const Case cases[] = {
+        {"saving over an existing long text",
+         [&](const QString& dir) { return saveLongText(dir, QStringLiteral("Walk"), longText); }},
+        {"saving a new long text",
+         [&](const QString& dir) { return saveLongText(dir, QStringLiteral("Fresh"), longText); }},
+        {"appending past the limit",
+         [&](const QString& dir) {
+             return appendEntry(dir, gameFileName(Spelling::Editor),
+                                QString(QLatin1Char('w')).repeated(2000));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAppFile(QStringLiteral("Walk.qsl"), oldText);
+        writeAppFile(QStringLiteral("game.QSD"), oldWords);
+        const QString dir = folder();
+        const auto write = c.write;
+        const bool failedWithReason = qs::test::runWithFileSizeLimit(4096, [dir, write] {
+            const WriteResult r = write(dir);
+            return r.status == WriteStatus::Failed && !r.error.isEmpty() && !r.fileName.isEmpty();
+        });
+        EXPECT_TRUE(failedWithReason);
+        EXPECT_EQ(readAppFile(QStringLiteral("Walk.qsl")), oldText);
+        EXPECT_EQ(readAppFile(QStringLiteral("game.QSD")), oldWords);
+        EXPECT_EQ(entries(), (QStringList{"Walk.qsl", "game.QSD"}));
+    }
+    // The same writes fit under a limit they stay below.
+    EXPECT_TRUE(qs::test::runWithFileSizeLimit(1 << 20, [dir = folder()] {
+        return saveLongText(dir, QStringLiteral("Walk"), QStringLiteral("new")).ok();
+    }));
+    EXPECT_EQ(readAppFile(QStringLiteral("Walk.qsl")), QByteArray("new\r\n"));
+}
+
+TEST_F(PracticeFiles, WritingKeepsPermissionsAndWritesThroughASymbolicLink) {
+    writeAppFile(QStringLiteral("real.qsl"), "old\r\n");
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(appFile(QStringLiteral("real.qsl")), mode));
+    ASSERT_TRUE(
+        QFile::link(appFile(QStringLiteral("real.qsl")), appFile(QStringLiteral("Link.qsl"))));
+    ASSERT_TRUE(saveLongText(folder(), QStringLiteral("Link"), QStringLiteral("new")).ok());
+    EXPECT_TRUE(QFileInfo(appFile(QStringLiteral("Link.qsl"))).isSymLink());
+    EXPECT_EQ(readAppFile(QStringLiteral("real.qsl")), QByteArray("new\r\n"));
+    const QFile::Permissions bits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(appFile(QStringLiteral("real.qsl"))) & bits, mode);
+    EXPECT_EQ(entries(), (QStringList{"Link.qsl", "real.qsl"}));
+}
+
 // ---- Unreadable and bad bytes --------------------------------------------------------
 
 TEST_F(PracticeFiles, FileThatCannotBeOpenedIsReportedAsUnreadable) {
@@ -494,6 +565,134 @@ TEST_F(PracticeFiles, InvalidBytesBecomeReplacementCharactersAndTheLineSurvives)
     EXPECT_EQ(r.lines[1], QStringLiteral("end") + bad);
     EXPECT_EQ(r.lines[2], QString::fromUtf8("가") + bad + bad + " ok");
     EXPECT_EQ(r.lines[3], QString::fromLatin1("nul\0byte", 8));
+}
+
+// What a file is like beyond its lines: the encoding it is read in, and the problems the
+// pages name to the user.
+TEST_F(PracticeFiles, FilesAreCheckedForEmptinessBinaryBytesEncodingAndLongLines) {
+    const QByteArray utf8 = QString::fromUtf8("가나\r\nabc\r\n").toUtf8();
+    const QByteArray longLine = QByteArray(kMaxLineBytes + 5000, 'a');
+    const QByteArray longHangul =
+        cp949(QString(QChar(0xAC00)).repeated(kMaxLineBytes)); // 2 bytes each
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        FileProblem problem;
+        bool utf8;
+        QStringList lines;
+        int firstLongLine;
+        const char* says; // in the message; nullptr: no message
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), FileProblem::Empty, false, {}, 0, "is empty"},
+        {"a byte order mark only", "\xEF\xBB\xBF", FileProblem::Empty, true, {}, 0, "is empty"},
+        {"one empty line", "\r\n", FileProblem::None, false, {""}, 0, nullptr},
+        {"CP949",
+         cp949(QString::fromUtf8("가나\r\nabc\r\n")),
+         FileProblem::None,
+         false,
+         {QString::fromUtf8("가나"), "abc"},
+         0,
+         nullptr},
+        {"UTF-8", utf8, FileProblem::None, true, {QString::fromUtf8("가나"), "abc"}, 0, nullptr},
+        {"UTF-8 with a byte order mark",
+         "\xEF\xBB\xBF" + utf8,
+         FileProblem::None,
+         true,
+         {QString::fromUtf8("가나"), "abc"},
+         0,
+         nullptr},
+        {"binary",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0\0",
+                    10) +
+             "more\r\n",
+         FileProblem::NotText,
+         false,
+         {QString::fromLatin1("\x7f"
+                              "ELF\x02\x01\x01\0\0\0more",
+                              14)},
+         0,
+         "not a text file"},
+        {"tabs and a form feed are text",
+         "a\tb\fc\r\n",
+         FileProblem::None,
+         false,
+         {"a\tb\fc"},
+         0,
+         nullptr},
+        {"a line too long",
+         "short\r\n" + longLine + "\r\nnext\r\n",
+         FileProblem::LongLines,
+         false,
+         {"short", QString(kMaxLineBytes, u'a'), "next"},
+         2,
+         "from line 2"},
+        {"Hangul cut at the limit",
+         longHangul + "\r\n",
+         FileProblem::LongLines,
+         false,
+         {QString(QChar(0xAC00)).repeated(kMaxLineBytes / 2)},
+         1,
+         "longer than 32767 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAppFile(QStringLiteral("sentence3.QSD"), c.bytes);
+        const LinesResult r = readLevelFile(folder(), 3);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.check.problem, c.problem);
+        EXPECT_EQ(r.check.utf8, c.utf8);
+        EXPECT_EQ(r.check.firstLongLine, c.firstLongLine);
+        EXPECT_EQ(r.lines, c.lines);
+        const QString message = fileProblemMessage(r);
+        if (c.says) {
+            EXPECT_TRUE(message.contains(QStringLiteral("\"sentence3.QSD\"")))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+        } else {
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        }
+        // A long text is checked the same way.
+        writeAppFile(QStringLiteral("Text.qsl"), c.bytes);
+        EXPECT_EQ(readLongText(folder(), QStringLiteral("Text")).check.problem, c.problem);
+    }
+    EXPECT_TRUE(fileProblemMessage(readLevelFile(folder(), 0)).isEmpty()); // missing
+}
+
+TEST_F(PracticeFiles, AHugeOneLineFileIsReadAsOneCutLine) {
+    writeAppFile(QStringLiteral("Huge.qsl"), QByteArray(10 * 1024 * 1024, 'x'));
+    const TextResult r = readLongText(folder(), QStringLiteral("Huge"));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.check.problem, FileProblem::LongLines);
+    EXPECT_EQ(r.text, QString(kMaxLineBytes, u'x') + QStringLiteral("\r\n"));
+}
+
+// The writers refuse a line the readers would cut; the longest line that fits reads back
+// whole.
+TEST_F(PracticeFiles, LinesLongerThanTheReadersKeepAreRefusedAndTheFilesStayAsTheyWere) {
+    writeAppFile(QStringLiteral("game.QSD"), "word\r\n");
+    const QString fits(kMaxLineBytes, u'w');
+    const QString tooLong = fits + u'w';
+    const QString hangulTooLong = QString(QChar(0xAC00)).repeated(kMaxLineBytes / 2 + 1);
+    for (const QString& text : {tooLong, hangulTooLong}) {
+        const WriteResult w = appendEntry(folder(), gameFileName(Spelling::Editor), text);
+        EXPECT_EQ(w.status, WriteStatus::LineTooLong);
+        EXPECT_GT(w.lineBytes, kMaxLineBytes);
+        const WriteResult t =
+            saveLongText(folder(), QStringLiteral("Long"),
+                         QStringLiteral("short\n") + text + QStringLiteral("\nend"));
+        EXPECT_EQ(t.status, WriteStatus::LineTooLong);
+    }
+    EXPECT_EQ(readAppFile(QStringLiteral("game.QSD")), QByteArray("word\r\n"));
+    EXPECT_EQ(entries(), QStringList{"game.QSD"});
+
+    ASSERT_TRUE(appendEntry(folder(), gameFileName(Spelling::Editor), fits).ok());
+    const LinesResult r = readGameWords(folder());
+    EXPECT_EQ(r.check.problem, FileProblem::None);
+    EXPECT_EQ(r.lines, (QStringList{"word", fits}));
+    ASSERT_TRUE(saveLongText(folder(), QStringLiteral("Long"), fits).ok());
+    EXPECT_EQ(readLongText(folder(), QStringLiteral("Long")).text, fits + QStringLiteral("\r\n"));
 }
 
 // ---- CP949 ---------------------------------------------------------------------------

@@ -13,20 +13,7 @@ QString scoreSection(int rank) {
 }
 
 qint16 storedNumber(const QString& text) {
-    qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text.at(0) == u'-';
-    if (negative)
-        ++i;
-    if (i == text.size())
-        return 0; // empty, or a lone minus
-    qint64 value = 0;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c < u'0' || c > u'9')
-            return 0;
-        value = std::min<qint64>(value * 10 + (c.unicode() - u'0'), 1'000'000);
-    }
-    return Saturate16(negative ? -value : value);
+    return CIntSaturated(Val(text));
 }
 
 ScoreBoard readScoreBoard(const ScoreReader& read) {

@@ -27,9 +27,9 @@ struct ScoreEntry {
 // Index 0 is rank 1.
 using ScoreBoard = std::array<ScoreEntry, kScoreRanks>;
 
-// A stored "Score" or "Level": a whole number in decimal (an optional minus and digits,
-// nothing else), held at the nearest 16-bit end when it lies outside; any other text
-// (empty, blanks, a fraction, letters) reads as 0.
+// A stored "Score" or "Level", read with the program's shared number conversion (Val,
+// then rounded half to even) and held at the nearest 16-bit end when it lies outside:
+// " 500" is 500, "3.0" is 3, "1e3" is 1000; a text without digits is 0.
 qint16 storedNumber(const QString& text);
 
 // Reads a key of a section, giving the default when the key is missing.

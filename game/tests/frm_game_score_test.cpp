@@ -100,16 +100,28 @@ TEST_F(ScoreBoardWindow, EntersOnlyWhenTheShieldIsBelowOne) {
     EXPECT_EQ(zeroScore.enteredIndex(), -1);
 }
 
-TEST_F(ScoreBoardWindow, BadStoredNumbersStillShowTheBoard) {
-    storeRow(1, QStringLiteral("Ann"), QStringLiteral("99999"), QStringLiteral("ten"));
-    storeRow(2, QStringLiteral("Bob"), QStringLiteral("1.5"), QStringLiteral("-70000"));
+TEST_F(ScoreBoardWindow, StoredNumbersAreReadAsNumbersAndNeverRewrittenFromAReading) {
+    storeRow(1, QStringLiteral("Ann"), QStringLiteral(" 500"), QStringLiteral("3.0"));
+    storeRow(2, QStringLiteral("Bob"), QStringLiteral("99999"), QStringLiteral("ten"));
+    storeRow(3, QStringLiteral("Cy"), QStringLiteral("1.5"), QStringLiteral("-70000"));
     openAndClose(
         5, 10, 1, [](frmGameScore& d) { d.close(); },
         [this](frmGameScore& d) {
-            EXPECT_EQ(row(d, 1), (QStringList{"1", "Ann", "32767", "0"}));
-            EXPECT_EQ(row(d, 2), (QStringList{"2", "Bob", "0", "-32768"}));
+            EXPECT_EQ(row(d, 1), (QStringList{"1", "Ann", "500", "3"}));
+            EXPECT_EQ(row(d, 2), (QStringList{"2", "Bob", "32767", "0"}));
+            EXPECT_EQ(row(d, 3), (QStringList{"3", "Cy", "2", "-32768"}));
         });
-    EXPECT_EQ(stored(1), (QStringList{"Ann", "32767", "0"}));
+    // Opening and closing the board without a new score leaves the store as it was.
+    EXPECT_EQ(stored(1), (QStringList{"Ann", " 500", "3.0"}));
+    EXPECT_EQ(stored(2), (QStringList{"Bob", "99999", "ten"}));
+    EXPECT_EQ(stored(4), (QStringList{"<missing>", "<missing>", "<missing>"}));
+
+    // A new score below " 500" (and 32767) ranks under them; now the board is written.
+    openAndClose(-1, 499, 2, [](frmGameScore& d) { d.close(); });
+    EXPECT_EQ(stored(1), (QStringList{"Ann", "500", "3"}));
+    EXPECT_EQ(stored(2), (QStringList{"Bob", "32767", "0"}));
+    EXPECT_EQ(stored(3), (QStringList{"Guest", "499", "2"}));
+    EXPECT_EQ(stored(4), (QStringList{"Cy", "2", "-32768"}));
 }
 
 } // namespace

@@ -59,10 +59,22 @@ class GamePage : public ServicesFixture {
         for (const QString& w : words)
             text += w + QStringLiteral("\r\n");
         writeAppFile(QStringLiteral("game.QSD"), content::encodeCp949(text).bytes);
+        emptyWordFile_ = words.isEmpty();
     }
     frmGame& open() {
         page = std::make_unique<frmGame>();
         page->show();
+        if (emptyWordFile_) {
+            // An empty word file is named when the page loads; the game goes on without
+            // words, with the invaders a test places.
+            EXPECT_EQ(dialogs.messages.size(), 1u);
+            if (!dialogs.messages.empty()) {
+                EXPECT_TRUE(
+                    dialogs.messages[0].text.contains(QStringLiteral("\"game.QSD\" is empty")))
+                    << dialogs.messages[0].text.toStdString();
+                dialogs.messages.clear();
+            }
+        }
         return *page;
     }
     GameRules& game() { return page->rules(); }
@@ -82,6 +94,7 @@ class GamePage : public ServicesFixture {
     }
 
     std::unique_ptr<frmGame> page;
+    bool emptyWordFile_ = false;
 };
 
 TEST_F(GamePage, AFreshPageIsIdleAtLevelOne) {
@@ -368,11 +381,12 @@ TEST_F(GamePage, ScoreButtonPausesShowsTheBoardAndSetsInvadersFalling) {
         const char* what;
         bool playing;
         qint16 life;
-        const char* storedScore; // Score1 after the board closed
+        const char* storedScore; // Score1 after the board closed ("" when not written)
     };
+    // A board that took no score is left in the store as it was found: here, not there.
     const Case cases[] = {
-        {"idle", false, 10, "0"},
-        {"during a game", true, 3, "0"},
+        {"idle", false, 10, ""},
+        {"during a game", true, 3, ""},
         {"shield at exactly 0", true, 0, "75"},
     };
     for (const Case& c : cases) {
@@ -401,13 +415,14 @@ TEST_F(GamePage, WordFiles) {
         const char* what;
         int lines; // -1: no file
         int words;
-        bool message;
+        const char* message; // nullptr: none
     };
     const Case cases[] = {
-        {"600 lines", 600, 500, false},
-        {"one line", 1, 1, false},
-        {"empty file", 0, 0, false},
-        {"no file", -1, 0, true},
+        {"600 lines", 600, 500, nullptr},
+        {"one line", 1, 1, nullptr},
+        {"empty file", 0, 0,
+         "The practice file \"game.QSD\" is empty: it holds no line to practise."},
+        {"no file", -1, 0, "Was Not found necessary files words game."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -419,15 +434,17 @@ TEST_F(GamePage, WordFiles) {
                 words << QStringLiteral("w%1").arg(i);
             writeWords(words);
         }
+        emptyWordFile_ = false; // the messages are this test's to check
         open();
         EXPECT_EQ(game().mWordCount(), c.words);
         EXPECT_FALSE(page->tmZergQeen()->isActive());
         ASSERT_EQ(dialogs.messages.size(), c.message ? 1u : 0u);
         if (c.message) {
-            EXPECT_EQ(dialogs.messages[0].text,
-                      QStringLiteral("Was Not found necessary files words game."));
+            EXPECT_EQ(dialogs.messages[0].text, QString::fromUtf8(c.message));
             EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
-            EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Fatal error!"));
+            if (c.lines < 0) {
+                EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Fatal error!"));
+            }
         }
         clickStart();
         for (int i = 0; i < 3; ++i) {

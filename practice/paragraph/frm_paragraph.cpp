@@ -81,6 +81,8 @@ QString fatalReadMessage(const QString& title, const content::TextResult& r) {
         return QStringLiteral("The long text \"%1\" was not found.\r\n"
                               "It may have been moved or deleted; please choose another one.")
             .arg(title);
+    if (r.status == content::ReadStatus::Ok)
+        return content::fileProblemMessage(r); // there, but empty or not text
     return QStringLiteral("The long text \"%1\" could not be read.\r\n%2")
         .arg(title, r.error.isEmpty() ? QStringLiteral("The file could not be opened.") : r.error);
 }
@@ -256,7 +258,7 @@ bool frmParagraph::chooseText() {
 bool frmParagraph::LoadText() {
     mText.clear();
     content::TextResult r = content::readLongText(QStrokeMain::AppPath, mTitle);
-    if (!r.ok()) {
+    if (!r.ok() || r.check.unusable()) {
         // The file went away (or became unreadable) after it was listed: say so and
         // leave an empty page; the next activation opens the chooser.
         const QString message = fatalReadMessage(mTitle, r);
@@ -267,6 +269,10 @@ bool frmParagraph::LoadText() {
         if (Dialogs* d = services().dialogs)
             d->msgBox(this, message, MsgButtons::Ok, MsgIcon::Critical, kFatalTitle);
         return false;
+    }
+    if (r.check.problem == content::FileProblem::LongLines) {
+        if (Dialogs* d = services().dialogs)
+            d->msgBox(this, content::fileProblemMessage(r), MsgButtons::Ok, MsgIcon::Information);
     }
     mText = std::move(r.text);
     if (!letPendingEventsRun())

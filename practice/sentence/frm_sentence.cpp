@@ -52,13 +52,10 @@ QLabel* makeRow(QWidget* parent, const char* name, const QRect& place, const QCo
     return label;
 }
 
-// The practice-file library's reader: CP949, CR LF lines, names in any letter case.
-std::optional<QStringList> readLevel(const QString& path, int maxLines) {
+// The practice-file library's reader: CP949 (or UTF-8), CR LF lines, names in any case.
+content::LinesResult readLevel(const QString& path, int maxLines) {
     const QFileInfo file(path);
-    content::LinesResult r = content::readLines(file.absolutePath(), file.fileName(), maxLines);
-    if (!r.ok())
-        return std::nullopt;
-    return std::move(r.lines);
+    return content::readLines(file.absolutePath(), file.fileName(), maxLines);
 }
 
 } // namespace
@@ -194,14 +191,19 @@ bool frmSentence::LoadSentences() {
         return LoadWeakSentences();
     // A file that is missing, unreadable or without a single line leaves the entries of
     // the level loaded before: there would be nothing to draw from it.
-    std::optional<QStringList> lines = reader_(mLevelFile_, kMaxLevelEntries);
-    if (!lines || lines->isEmpty()) {
-        if (Dialogs* d = services().dialogs)
-            d->msgBox(this, kMissingFile, MsgButtons::Ok, MsgIcon::Critical,
-                      QStringLiteral("Fatal error!"));
+    content::LinesResult r = reader_(mLevelFile_, kMaxLevelEntries);
+    Dialogs* d = services().dialogs;
+    // A file that is there but does not serve is named with what is wrong with it.
+    const QString problem = content::fileProblemMessage(r);
+    if (!r.ok() || r.check.unusable() || r.lines.isEmpty()) {
+        if (d)
+            d->msgBox(this, problem.isEmpty() ? kMissingFile : problem, MsgButtons::Ok,
+                      MsgIcon::Critical, QStringLiteral("Fatal error!"));
         return true;
     }
-    mSentences_ = std::move(*lines);
+    if (!problem.isEmpty() && d) // lines cut, but the level goes on
+        d->msgBox(this, problem, MsgButtons::Ok, MsgIcon::Information);
+    mSentences_ = std::move(r.lines);
     return letPendingEventsRun();
 }
 
@@ -211,8 +213,10 @@ bool frmSentence::LoadWeakSentences() {
     for (int level = 0; level < content::kLevelCount; ++level) {
         const QString file =
             QStrokeMain::AppFile(sentenceLevelFileName(level, content::kLevelCount));
-        if (std::optional<QStringList> lines = reader_(file, kMaxLevelEntries))
-            material += *lines;
+        // A missing, empty or binary level file adds nothing.
+        const content::LinesResult r = reader_(file, kMaxLevelEntries);
+        if (r.ok() && !r.check.unusable())
+            material += r.lines;
     }
     if (material.isEmpty()) {
         if (Dialogs* d = services().dialogs)

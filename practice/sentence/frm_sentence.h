@@ -5,6 +5,7 @@
 // the next one starts; after the proverbs the user may go on with golden sayings or move
 // to the long-text page. A ninth entry, "my weak keys", draws real lines of all eight
 // levels that drill the typist's focus keys, and starts afresh when it ends.
+#include "content/practice_files.h"
 #include "keyboard/adaptive/weak_keys.h"
 #include "practice/hint/swap_hint.h"
 #include "practice/page/typing_page.h"
@@ -18,9 +19,9 @@ class QListWidget;
 
 namespace qs {
 
-// Reads the entries of the level file at path, at most maxLines, each exactly as read.
-// Empty when the file is missing or cannot be read.
-using LevelReader = std::function<std::optional<QStringList>(const QString& path, int maxLines)>;
+// Reads the entries of the level file at path, at most maxLines, each exactly as read,
+// with what the reader found wrong with the file.
+using LevelReader = std::function<content::LinesResult(const QString& path, int maxLines)>;
 
 class HangulLineEdit;
 struct VKey;

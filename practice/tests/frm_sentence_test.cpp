@@ -257,24 +257,43 @@ TEST_F(SentencePage, FinalQuestionAlternatesSayingsOrMovesToLongText) {
     EXPECT_EQ(page->mLevel(), 7);
 }
 
-TEST_F(SentencePage, MissingOrEmptyLevelFileKeepsTheEntriesHeld) {
+// A level file that is missing keeps the program's own message; one that is there but
+// empty or no text at all is named with what is wrong with it. Either way the entries
+// held before stay.
+TEST_F(SentencePage, MissingEmptyOrBinaryLevelFileKeepsTheEntriesHeldAndSaysWhy) {
     struct Case {
         int row;
         const char* file;
-        bool present; // present but empty
+        const char* bytes;     // nullptr: no file
+        qsizetype size;        // of bytes
+        QStringList saysParts; // empty: the missing-file message
     };
-    for (const Case c : {Case{1, "sentence1.QSD", false}, Case{6, "golden.QSD", false},
-                         Case{6, "golden.QSD", true}}) {
+    const Case cases[] = {
+        {1, "sentence1.QSD", nullptr, 0, {}},
+        {6, "golden.QSD", nullptr, 0, {}},
+        {6, "golden.QSD", "", 0, {"\"golden.QSD\"", "is empty"}},
+        {6,
+         "golden.QSD",
+         "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
+         16,
+         {"\"golden.QSD\"", "not a text file"}},
+    };
+    for (const Case& c : cases) {
         dialogs.messages.clear();
         QFile::remove(appFile(QStringLiteral("golden.QSD")));
         writeAppFile(QStringLiteral("sentence0.QSD"), "old one\r\nold two\r\n");
-        if (c.present)
-            writeAppFile(QString::fromLatin1(c.file), QByteArray());
+        if (c.bytes)
+            writeAppFile(QString::fromLatin1(c.file), QByteArray(c.bytes, c.size));
         random.values = {0.9};
         open();
         page->lstLevel()->setCurrentRow(c.row);
         ASSERT_EQ(dialogs.messages.size(), 1u) << c.file;
-        EXPECT_EQ(dialogs.messages[0].text, kMissing);
+        if (c.saysParts.isEmpty()) {
+            EXPECT_EQ(dialogs.messages[0].text, kMissing);
+        }
+        for (const QString& part : c.saysParts)
+            EXPECT_TRUE(dialogs.messages[0].text.contains(part))
+                << dialogs.messages[0].text.toStdString();
         EXPECT_EQ(dialogs.messages[0].title, QStringLiteral("Fatal error!"));
         EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
         EXPECT_EQ(dialogs.messages[0].buttons, MsgButtons::Ok);
@@ -283,6 +302,20 @@ TEST_F(SentencePage, MissingOrEmptyLevelFileKeepsTheEntriesHeld) {
         EXPECT_TRUE(page->levelFile().endsWith(QLatin1Char('/') + QString::fromLatin1(c.file)));
         EXPECT_EQ(model(), QStringLiteral("old two"));
         EXPECT_TRUE(txtInput()->isEnabled());
+    }
+}
+
+// A level file saved as UTF-8 (with or without the byte order mark) shows its Korean as
+// written, not as CP949 mistaken for it, and without a word of complaint.
+TEST_F(SentencePage, ALevelFileSavedAsUtf8IsReadAsUtf8) {
+    for (const QByteArray& bom : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(bom.isEmpty() ? "without byte order mark" : "with byte order mark");
+        writeAppFile(QStringLiteral("sentence0.QSD"), bom + QString::fromUtf8("가나\r\n").toUtf8());
+        dialogs.messages.clear();
+        random.values = {0.0};
+        open();
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(model(), QString::fromUtf8("가나"));
     }
 }
 

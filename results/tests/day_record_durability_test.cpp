@@ -130,6 +130,7 @@ TEST(DayRecordChild, DISABLED_SaveLoop) {
     const int saves = qEnvironmentVariableIntValue("QS_DAY_CHILD_SAVES"); // 0: until killed
 
     SettingsStore store(path);
+    store.setLockWait(60000); // racing another child on a loaded machine: never give up
     test::FakeClock clock;
     test::FakeFrame frame;
     services().clock = &clock;
@@ -231,6 +232,7 @@ TEST_F(DayRecordDurability, TwoCopiesSavingAtOnceDoNotMixTheirSaves) {
     // its own so that it sees whole saves only: a save mixed with the other copy's shows
     // as a record out of order, a gap, an accuracy of another record or a wrong SDate.
     SettingsStore watcher(path);
+    watcher.setLockWait(60000);
     int looks = 0;
     while (a->state() != QProcess::NotRunning || b->state() != QProcess::NotRunning) {
         testing::AssertionResult seen = testing::AssertionSuccess();

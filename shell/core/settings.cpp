@@ -7,13 +7,18 @@
 // synced to the WAL when write() returns; a process killed afterwards, or a power cut,
 // keeps it, and SQLite's journal keeps the file consistent whenever the process dies.
 // Every write takes the write lock up front (BEGIN IMMEDIATE); a lock held by another
-// copy of the program is waited for by SQLite's busy handler, and a SQLITE_BUSY that
-// still comes back is retried until a time budget runs out.
+// program is waited for by SQLite's busy handler, and a SQLITE_BUSY that still comes
+// back is retried until a short time budget runs out. Only one copy of the program runs
+// per user, so a lock that outlasts the budget is a foreign program's: after one such
+// wait the store stops waiting (and the user is told) until a write lands again.
 //
 // Start-up cost: a store file that does not exist yet is not made when the store is
 // opened but by its first write (a fresh home has nothing to read, and making the file
 // costs disk syncs). A fresh file is switched to WAL before its table is made, so that
 // making it is one synced commit.
+//
+// Health: the state found at opening and every failed write are kept for the main
+// window, which tells the user once, and logged under the category quillstroke.store.
 #include "shell/core/settings.h"
 
 #include "shell/core/services.h"
@@ -23,23 +28,40 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QThread>
+#include <QUrl>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcStore, "quillstroke.store")
 
 namespace qs {
 
 namespace {
 
 // How long SQLite's busy handler waits for another process's lock in one attempt.
-constexpr int kBusyTimeoutMs = 5000;
-// How long a read or a write keeps retrying a SQLITE_BUSY in all. Another copy of the
-// program holds the lock for a few milliseconds per write, so this is only reached
-// when a lock is stuck; the operation then fails (default value, write skipped).
-constexpr qint64 kRetryBudgetMs = 15000;
+constexpr int kBusyTimeoutMs = 1000;
+// How long a read or a write keeps retrying a SQLITE_BUSY in all. A program holds the
+// lock for a few milliseconds per write, so this is only reached when a lock is stuck;
+// the operation then fails (default value, write skipped) and the user is told.
+constexpr qint64 kRetryBudgetMs = 2000;
+// At most this many unstored keys are remembered for the message.
+constexpr qsizetype kNotStoredLimit = 64;
+
+QString sqliteReason(int rc) {
+    return QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+QString systemReason(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings("
                                      "section TEXT NOT NULL COLLATE NOCASE, "
@@ -54,13 +76,13 @@ bool isBusy(int rc) {
 
 // Runs attempt() until it returns something other than a busy code or the budget is
 // spent; returns the last result.
-template <class F> int retryBusy(F attempt) {
+template <class F> int retryBusy(F attempt, qint64 budgetMs = kRetryBudgetMs) {
     QElapsedTimer elapsed;
     elapsed.start();
     int pauseMs = 1;
     for (;;) {
         const int rc = attempt();
-        if (!isBusy(rc) || elapsed.elapsed() >= kRetryBudgetMs)
+        if (!isBusy(rc) || elapsed.elapsed() >= budgetMs)
             return rc;
         QThread::msleep(static_cast<unsigned long>(pauseMs));
         pauseMs = qMin(pauseMs * 2, 50);
@@ -140,6 +162,15 @@ struct SettingsStore::Impl {
     int depth = 0;
     bool txActive = false;
     bool txDoomed = false;
+    bool txWriteFailed = false; // a write or the commit failed (not the body's own false)
+    int lastOpenRc = SQLITE_OK; // why the last tryOpen() failed
+    int txBeginRc = SQLITE_OK;
+    QStringList txKeys; // written inside the running transaction
+    bool troubleDuringTx = false;
+
+    StoreHealth health;
+    std::function<void()> trouble;
+    bool lockedOut = false; // a lock outlasted the budget: do not wait until a write lands
     // The file did not exist when the store was opened, and its folder may be written:
     // the first write (or the file appearing, made by another copy) opens it.
     bool deferred = false;
@@ -152,8 +183,49 @@ struct SettingsStore::Impl {
     // when another process has made it meanwhile; true when db is open afterwards.
     bool openDeferred(bool create);
     OpenResult tryOpen();
-    bool moveAside();
+    bool tryOpenReadOnly();
+    QString moveAside(); // the name the file was given, or empty
     void close();
+
+    qint64 lockWaitMs = kRetryBudgetMs;
+    qint64 budget() const { return lockedOut ? 0 : lockWaitMs; }
+    bool canWrite() const { return db && health.state != StoreState::ReadOnly; }
+    // The reason a write failed with rc.
+    QString reasonFor(int rc) {
+        if (isBusy(rc)) {
+            if (!lockedOut && db)
+                sqlite3_busy_timeout(db, 0);
+            lockedOut = true;
+            health.locked = true;
+            return QStringLiteral("the file is locked by another program");
+        }
+        if ((rc & 0xff) == SQLITE_FULL)
+            return QStringLiteral("the disk is full");
+        return sqliteReason(rc);
+    }
+    void landed() {
+        if (lockedOut && db)
+            sqlite3_busy_timeout(db, int(qMin<qint64>(lockWaitMs, kBusyTimeoutMs)));
+        lockedOut = false;
+    }
+    void notStored(const QStringList& keys, const QString& reason) {
+        for (const QString& k : keys) {
+            if (!health.notStored.contains(k) && health.notStored.size() < kNotStoredLimit)
+                health.notStored.append(k);
+        }
+        health.writeFailure = reason;
+        qCWarning(lcStore).noquote()
+            << "not stored in" << path << ":" << keys.join(u' ') << "-" << reason;
+        if (depth > 0)
+            troubleDuringTx = true;
+        else if (trouble)
+            trouble();
+    }
+    // Why nothing can be written, for a write skipped without trying.
+    QString cannotWrite() const {
+        return health.reason.isEmpty() ? QStringLiteral("the settings file could not be opened")
+                                       : health.reason;
+    }
 
     int step(sqlite3_stmt* stmt) {
         const int rc = sqlite3_step(stmt);
@@ -173,32 +245,94 @@ struct SettingsStore::Impl {
             step(rollbackStmt);
     }
     int begin() {
-        return retryBusy([&] { return step(beginStmt); });
+        return retryBusy([&] { return step(beginStmt); }, budget());
     }
 };
 
 void SettingsStore::Impl::open(bool allowDefer) {
+    health.path = path;
+    const auto unavailable = [this](const QString& reason) {
+        health.state = StoreState::Unavailable;
+        health.reason = reason;
+        qCWarning(lcStore).noquote() << "cannot open" << path << ":" << reason;
+    };
     if (path.isEmpty())
-        return;
+        return unavailable(QStringLiteral("no folder for it is known"));
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return;
+    if (!QDir().mkpath(folder)) {
+        // mkpath gives no reason; the last step tells it.
+        const int err = ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 ? 0 : errno;
+        return unavailable(QStringLiteral("its folder %1 cannot be made (%2)")
+                               .arg(folder, systemReason(err ? err : EACCES)));
+    }
     if (allowDefer && !QFileInfo::exists(path) &&
         ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0) {
         deferred = true;
         return;
     }
+    // Why a store that opens only for reading cannot be written.
+    const auto readOnlyReason = [&] {
+        if (!QFileInfo(folder).isWritable())
+            return QStringLiteral("its folder %1 cannot be written").arg(folder);
+        return QStringLiteral("the file cannot be written");
+    };
     OpenResult r = tryOpen();
-    if (r != OpenResult::Unusable)
+    if (r == OpenResult::Unusable) {
+        // The file is not a store we can use. Look again under the folder lock: another
+        // copy of the program may already have moved it aside and begun a fresh one.
+        FolderLock lock(folder);
+        r = tryOpen();
+        if (r == OpenResult::Unusable) {
+            const QString kept = moveAside();
+            if (kept.isEmpty())
+                return unavailable(QStringLiteral("it is damaged and could not be moved aside"));
+            r = tryOpen();
+            if (r == OpenResult::Ok) {
+                health.state = StoreState::MovedAside;
+                health.keptName = kept;
+                qCWarning(lcStore).noquote()
+                    << "the unusable store" << path << "was kept as" << kept;
+            }
+        }
+    }
+    if (r == OpenResult::Ok) {
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            health.state = StoreState::ReadOnly;
+            health.reason = readOnlyReason();
+            qCWarning(lcStore).noquote() << path << "is read-only:" << health.reason;
+        }
         return;
-    // The file is not a store we can use. Look again under the folder lock: another
-    // copy of the program may already have moved it aside and begun a fresh one.
-    FolderLock lock(folder);
-    r = tryOpen();
-    if (r != OpenResult::Unusable)
+    }
+    // A store SQLite cannot open for writing, typically in a folder where it may not
+    // make its journal files: read what it holds all the same.
+    const int openRc = lastOpenRc;
+    if (QFileInfo(path).isFile() && tryOpenReadOnly()) {
+        health.state = StoreState::ReadOnly;
+        health.reason = readOnlyReason();
+        qCWarning(lcStore).noquote() << path << "is read-only:" << health.reason;
         return;
-    if (moveAside())
-        tryOpen();
+    }
+    unavailable(sqliteReason(openRc));
+}
+
+// Opens the file for reading only, ignoring any journal (which could not be written in
+// a folder like this one either). Only a file laid out as our store is taken.
+bool SettingsStore::Impl::tryOpenReadOnly() {
+    close();
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") + "?immutable=1";
+    if (sqlite3_open_v2(uri.constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        close();
+        return false;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    if (sqlite3_prepare_v3(db, "SELECT value FROM settings WHERE section = ?1 AND key = ?2", -1,
+                           SQLITE_PREPARE_PERSISTENT, &readStmt, nullptr) != SQLITE_OK) {
+        close();
+        return false;
+    }
+    return true;
 }
 
 bool SettingsStore::Impl::openDeferred(bool create) {
@@ -218,6 +352,7 @@ OpenResult SettingsStore::Impl::tryOpen() {
         sqlite3_open_v2(file.constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
+        lastOpenRc = rc;
         close();
         return OpenResult::Failed;
     }
@@ -242,6 +377,7 @@ OpenResult SettingsStore::Impl::tryOpen() {
         if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
             primary == SQLITE_FORMAT || primary == SQLITE_NOMEM)
             return unusable();
+        lastOpenRc = code;
         close();
         return OpenResult::Failed;
     };
@@ -321,7 +457,7 @@ OpenResult SettingsStore::Impl::tryOpen() {
 // Renames the unusable file to "<name>.corrupt-yyyyMMdd-HHmmss" (with "-2", "-3", ...
 // when that name is taken) and takes its journal files along, so that a fresh store
 // can begin. Never deletes or overwrites a file.
-bool SettingsStore::Impl::moveAside() {
+QString SettingsStore::Impl::moveAside() {
     close();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString base = path + QStringLiteral(".corrupt-") + stamp;
@@ -333,13 +469,13 @@ bool SettingsStore::Impl::moveAside() {
     for (int n = 2; taken(target); ++n)
         target = base + u'-' + QString::number(n);
     if (!QFile::rename(path, target))
-        return false;
+        return QString();
     // A WAL left beside a fresh file would be replayed into it.
     for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-shm")}) {
         if (QFileInfo::exists(path + suffix) && !QFile::rename(path + suffix, target + suffix))
-            return false;
+            return QString();
     }
-    return true;
+    return QFileInfo(target).fileName();
 }
 
 void SettingsStore::Impl::close() {
@@ -368,10 +504,12 @@ QString SettingsStore::read(const QString& section, const QString& key,
     bindText(stmt, 1, section);
     bindText(stmt, 2, key);
     QString value = defaultValue;
-    const int rc = retryBusy([&] {
-        sqlite3_reset(stmt);
-        return sqlite3_step(stmt);
-    });
+    const int rc = retryBusy(
+        [&] {
+            sqlite3_reset(stmt);
+            return sqlite3_step(stmt);
+        },
+        d->budget());
     if (rc == SQLITE_ROW) {
         const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(stmt, 0));
         const int bytes = sqlite3_column_bytes16(stmt, 0);
@@ -384,30 +522,49 @@ QString SettingsStore::read(const QString& section, const QString& key,
 }
 
 bool SettingsStore::write(const QString& section, const QString& key, const QString& value) {
-    if (!d->db && !d->openDeferred(true))
+    const QString what = section + u'/' + key;
+    d->openDeferred(true);
+    if (!d->canWrite()) {
+        d->notStored({what}, d->cannotWrite());
         return false;
+    }
     if (d->depth > 0) {
         // Inside transaction(): part of that one transaction, which rolls back as a
         // whole when any of its writes fails.
-        if (!d->txActive || d->txDoomed)
+        if (!d->txActive) {
+            d->notStored({what}, d->reasonFor(d->txBeginRc));
             return false;
-        if (d->upsert(section, key, value) == SQLITE_DONE)
+        }
+        d->txKeys.append(what);
+        if (d->txDoomed)
+            return false;
+        const int rc = d->upsert(section, key, value);
+        if (rc == SQLITE_DONE)
             return true;
         d->txDoomed = true;
+        d->txWriteFailed = true;
+        d->txBeginRc = rc; // the reason the whole transaction is lost
         return false;
     }
-    const int rc = retryBusy([&] {
-        int r = d->step(d->beginStmt);
-        if (r != SQLITE_DONE)
+    const int rc = retryBusy(
+        [&] {
+            int r = d->step(d->beginStmt);
+            if (r != SQLITE_DONE)
+                return r;
+            r = d->upsert(section, key, value);
+            if (r == SQLITE_DONE)
+                r = d->step(d->commitStmt);
+            if (r != SQLITE_DONE)
+                d->rollback();
             return r;
-        r = d->upsert(section, key, value);
-        if (r == SQLITE_DONE)
-            r = d->step(d->commitStmt);
-        if (r != SQLITE_DONE)
-            d->rollback();
-        return r;
-    });
-    return rc == SQLITE_DONE;
+        },
+        d->budget());
+    if (rc == SQLITE_DONE) {
+        d->landed();
+        return true;
+    }
+    d->notStored({what}, d->reasonFor(rc));
+    return false;
 }
 
 bool SettingsStore::transaction(const std::function<bool()>& body) {
@@ -430,9 +587,25 @@ bool SettingsStore::transaction(const std::function<bool()>& body) {
 
     // The body runs even when the store is unusable or the transaction cannot begin,
     // so the caller's own state moves on; its writes are then skipped.
-    d->txActive = d->openDeferred(true) && d->begin() == SQLITE_DONE;
+    d->txBeginRc = SQLITE_OK;
+    d->txActive = false;
+    d->openDeferred(true);
+    if (d->canWrite()) {
+        d->txBeginRc = d->begin();
+        d->txActive = d->txBeginRc == SQLITE_DONE;
+    }
     d->txDoomed = false;
+    d->txWriteFailed = false;
+    d->txKeys.clear();
+    d->troubleDuringTx = false;
     d->depth = 1;
+    // Tells the trouble handler, outside the body, of writes that failed in it.
+    const auto tellTrouble = [this] {
+        const bool tell = d->troubleDuringTx;
+        d->troubleDuringTx = false;
+        if (tell && d->trouble)
+            d->trouble();
+    };
     bool ok = false;
     try {
         ok = body();
@@ -441,16 +614,31 @@ bool SettingsStore::transaction(const std::function<bool()>& body) {
         if (d->txActive)
             d->rollback();
         d->txActive = false;
+        tellTrouble();
         throw;
     }
     d->depth = 0;
     const bool wasActive = d->txActive;
     d->txActive = false;
-    if (!wasActive)
+    if (!wasActive) {
+        tellTrouble();
         return false;
-    if (ok && !d->txDoomed && d->step(d->commitStmt) == SQLITE_DONE)
-        return true;
+    }
+    if (ok && !d->txDoomed) {
+        const int rc = d->step(d->commitStmt);
+        if (rc == SQLITE_DONE) {
+            d->landed();
+            return true;
+        }
+        d->txWriteFailed = true;
+        d->txBeginRc = rc;
+    }
     d->rollback();
+    // A write that failed loses the whole transaction; the body's own false is its
+    // choice and loses nothing it did not mean to.
+    if (d->txWriteFailed && !d->txKeys.isEmpty())
+        d->notStored(d->txKeys, d->reasonFor(d->txBeginRc));
+    tellTrouble();
     return false;
 }
 
@@ -466,11 +654,32 @@ bool SettingsStore::createNow() {
     return d->openDeferred(true);
 }
 
+void SettingsStore::setLockWait(int milliseconds) {
+    d->lockWaitMs = qMax(0, milliseconds);
+    if (d->db && !d->lockedOut)
+        sqlite3_busy_timeout(d->db, int(qMin<qint64>(d->lockWaitMs, kBusyTimeoutMs)));
+}
+
+StoreHealth SettingsStore::health() const {
+    return d->health;
+}
+
+void SettingsStore::setTroubleHandler(std::function<void()> handler) {
+    d->trouble = std::move(handler);
+}
+
 QString SettingsStore::defaultPath() {
     // A relative XDG_CONFIG_HOME is invalid and ignored, as every desktop does.
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.config");
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        // Without HOME, Qt's home is the root folder; the user's own is in passwd.
+        QString home = qEnvironmentVariable("HOME");
+        if (home.isEmpty() || QDir::isRelativePath(home)) {
+            const passwd* pw = ::getpwuid(::getuid());
+            home = pw && pw->pw_dir ? QFile::decodeName(pw->pw_dir) : QDir::homePath();
+        }
+        base = home + QStringLiteral("/.config");
+    }
     return base + QStringLiteral("/QStroke/QStroke.sqlite3");
 }
 

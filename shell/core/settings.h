@@ -3,10 +3,31 @@
 // Section and key names compare without regard to case; a missing key and a key
 // holding the empty text are different. Every write is durable when it returns.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 namespace qs {
+
+// How the store fared in this run; the main window tells the user from here.
+enum class StoreState {
+    Usable,      // opened, and every write so far landed
+    ReadOnly,    // what is stored can be read, but nothing can be written (reason)
+    Unavailable, // no store could be opened: readers get their defaults (reason)
+    MovedAside,  // the file was no usable store: it was kept as keptName, a fresh one began
+};
+
+struct StoreHealth {
+    StoreState state = StoreState::Usable;
+    QString path;     // the store file
+    QString reason;   // ReadOnly, Unavailable: why, in the system's or SQLite's words
+    QString keptName; // MovedAside: the name the unusable file now bears (file name only)
+    // Writes that did not land in this run, as "section/key" in the order they failed
+    // (each once), and why the last one failed.
+    QStringList notStored;
+    QString writeFailure;
+    bool locked = false; // a write gave up waiting for another program's lock
+};
 
 class SettingsStore {
   public:
@@ -23,10 +44,13 @@ class SettingsStore {
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     // The stored value, or defaultValue when the key is missing. Cheap: start-up reads
-    // many keys.
+    // many keys. A store whose folder cannot be written is still read (without its
+    // journal), so users and results stay visible.
     QString read(const QString& section, const QString& key, const QString& defaultValue) const;
-    // False when the value could not be stored. Waits (up to seconds) while another
-    // process holds the store's write lock.
+    // False when the value could not be stored. Waits a moment (see setLockWait) while
+    // another process holds the store's write lock; once a wait has run out, later
+    // operations no longer wait until a write lands again, so a stuck lock never holds
+    // the user up for more than one wait.
     bool write(const QString& section, const QString& key, const QString& value);
 
     // Runs body inside one store transaction: every write body makes (through this
@@ -46,7 +70,20 @@ class SettingsStore {
     // Makes the file now if its making was put off; whether it is open afterwards.
     bool createNow();
 
-    // $XDG_CONFIG_HOME/QStroke/QStroke.sqlite3, or ~/.config/QStroke/QStroke.sqlite3.
+    // How long a write waits for another process's lock (about two seconds unless set).
+    // The program keeps the default; a helper process that stands for a second program
+    // writing at the same moment may wait longer.
+    void setLockWait(int milliseconds);
+
+    // What this run has met: the state found at opening and every write that failed.
+    StoreHealth health() const;
+    // Called after every write that did not land (also one skipped because the store is
+    // read-only or unavailable), on the thread that wrote. Not called from inside the
+    // write's transaction body.
+    void setTroubleHandler(std::function<void()> handler);
+
+    // $XDG_CONFIG_HOME/QStroke/QStroke.sqlite3, or ~/.config/QStroke/QStroke.sqlite3;
+    // with HOME unset, the home folder is the one the user database gives.
     static QString defaultPath();
 
   private:

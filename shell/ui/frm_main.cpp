@@ -5,6 +5,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
+#include "shell/core/store_message.h"
 #include "shell/core/twips.h"
 #include "shell/core/version.h"
 #include "shell/ui/fonts.h"
@@ -203,8 +204,40 @@ frmMain::frmMain(PageFactory pages, QWidget* parent)
 }
 
 frmMain::~frmMain() {
+    if (store_)
+        store_->setTroubleHandler({});
     if (frame() == this)
         setFrame(nullptr);
+}
+
+void frmMain::tellStoreOpening() {
+    SettingsStore* store = services().settings;
+    Dialogs* d = services().dialogs;
+    if (!store || !d || openingTold_)
+        return;
+    const StoreHealth health = store->health();
+    const QString text = storeOpeningMessage(health);
+    if (text.isEmpty())
+        return;
+    openingTold_ = true;
+    d->msgBox(this, text, MsgButtons::Ok,
+              health.state == StoreState::MovedAside ? MsgIcon::Information : MsgIcon::Critical);
+}
+
+void frmMain::tellStoreTrouble() {
+    SettingsStore* store = services().settings;
+    Dialogs* d = services().dialogs;
+    if (!store || !d || troubleTold_ || endingSession_)
+        return;
+    const StoreHealth health = store->health();
+    // After "cannot be kept" at start, a failed write is no news.
+    if (openingTold_ && writesWereExpectedToFail(health))
+        return;
+    const QString text = storeWriteMessage(health);
+    if (text.isEmpty())
+        return;
+    troubleTold_ = true;
+    d->msgBox(this, text, MsgButtons::Ok, MsgIcon::Critical);
 }
 
 void frmMain::buildModeBar() {
@@ -581,10 +614,26 @@ void frmMain::start() {
         ReadSetting(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("1")));
     QStrokeMain::PlayResSound(QStringLiteral("sndStart"));
 
+    // What the store could not do is said before the start picture shows its users, and
+    // a write that fails later is said once it has failed (not inside the caller's work).
+    store_ = services().settings;
+    if (store_) {
+        store_->setTroubleHandler([this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!unloaded_)
+                    tellStoreTrouble();
+            });
+        });
+    }
+    tellStoreOpening();
+
     SignInHooks hooks;
     hooks.getUserInfo = [this] { GetUserInfo(); };
     hooks.gotUserInfo = [this] { GotUserInfo(); };
     RunSplash(this, hooks);
+    if (unloaded_) // the session ended during sign-in
+        return;
+    signedIn_ = true;
 
     QString folder = programFolder_;
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
@@ -718,6 +767,15 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
+void frmMain::endSession() {
+    // No box may hold up an end the user did not start; the store logs what it lost.
+    endingSession_ = true;
+    if (signedIn_)
+        close();
+    else
+        unloaded_ = true;
+}
+
 void frmMain::unload() {
     unloaded_ = true;
     tmrLTime_->stop();
@@ -740,6 +798,8 @@ void frmMain::unload() {
         WriteSetting(QStringLiteral("Config"), QStringLiteral("Recur"),
                      Str(QStrokeMain::RecurCount));
     });
+    // The user closing the window hears what could not be stored; nothing comes later.
+    tellStoreTrouble();
 }
 
 } // namespace qs

@@ -25,6 +25,7 @@ class QTimer;
 namespace qs {
 
 class ClickLabel;
+class SettingsStore;
 class PictureBox;
 class RecurEdit;
 
@@ -55,6 +56,13 @@ class frmMain : public QMainWindow, public MainFrame {
     // page restarts it. A page's failure in FormActivate or Deactivate does not stop it.
     void imgSelPan_Click(int index) override;
     QWidget* window() override { return this; }
+
+    // The session ends without the window being closed by the user (the desktop session
+    // ends, a SIGTERM, SIGHUP or SIGINT): the same exit as closing the window, without a
+    // message box. Before start() has signed a user in there is nothing to store; start()
+    // then returns without showing the window. The caller ends the event loops.
+    void endSession();
+    bool sessionEnded() const { return unloaded_; }
 
     // Runs the user dialog and takes the chosen user (GotUserInfo included).
     void GetUserInfo();
@@ -122,6 +130,10 @@ class frmMain : public QMainWindow, public MainFrame {
     void leavePractice(bool always);
     void storeDayRecord();
     void unload();
+    // Say, through the dialogs seam, what the store could not do: the state found at
+    // opening, and failed writes; each at most once per run.
+    void tellStoreOpening();
+    void tellStoreTrouble();
 
     PageFactory factory_;
     QString programFolder_;
@@ -132,6 +144,11 @@ class frmMain : public QMainWindow, public MainFrame {
     int switching_ = 0;       // mode switches running (nested ones included)
     double signInTime_ = 0;
     bool unloaded_ = false;
+    bool signedIn_ = false; // start() has come back from the start picture
+    bool endingSession_ = false;
+    bool openingTold_ = false;
+    bool troubleTold_ = false;
+    SettingsStore* store_ = nullptr; // the store whose trouble handler is ours
     bool inRecurChange_ = false;
     bool placed_ = false;  // first size and place given (with the frame then known)
     QMargins placedFrame_; // the frame they were given with

@@ -25,6 +25,7 @@
 #include "shell/ui/frm_main.h"
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/frm_userinfo.h"
+#include "shell/ui/session_end.h"
 #include "tests/support/fixtures.h"
 
 #include <QApplication>
@@ -41,8 +42,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <poll.h>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace qs::test {
 namespace {
@@ -330,6 +340,88 @@ TEST_F(ProgramTest, TheCloseBoxOnTheSentencePageStoresItsLevelLikeTheExitButton)
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SDate")),
               QStringLiteral("<missing>"));
     EXPECT_FALSE(sound.played.contains(QStringLiteral("sndEnd"))); // sound was switched off
+}
+
+// A run ended by SIGTERM, SIGHUP or SIGINT stores what closing the window stores. Each
+// run is a child process that signs in, types three keys on the sentence page and then
+// waits in its event loop; the signal comes after a random pause (the seed is printed).
+TEST_F(ProgramTest, ASignalEndsTheRunStoringWhatClosingTheWindowStores) {
+    const unsigned seed = std::random_device{}();
+    std::cout << "session end seed " << seed << std::endl;
+    RecordProperty("seed", std::to_string(seed));
+    std::mt19937 rng(seed);
+    for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(sig));
+        // A fresh store for each run.
+        QTemporaryDir runStore;
+        ASSERT_TRUE(runStore.isValid());
+        const QString storePath = runStore.filePath(QStringLiteral("QStroke.sqlite3"));
+        store = std::make_unique<SettingsStore>(storePath);
+        services().settings = store.get();
+        addUser(1, QStringLiteral("Ann"));
+
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            // A connection of the child's own: an SQLite connection never crosses a fork.
+            SettingsStore own(storePath);
+            services().settings = &own;
+            startWithEnter();
+            random.values = {0.0};
+            clickMode(2);
+            QWidget* input = typingTarget();
+            if (!input)
+                _exit(3);
+            QTest::keyClick(input, 'a');
+            clock.advance(0.25);
+            QTest::keyClick(input, 'x');
+            clock.advance(0.25);
+            QTest::keyClick(input, 'd');
+            clock.advance(1);
+            main->tmrLTime_Timer();
+            SessionEnd end([this] {
+                main->endSession();
+                QCoreApplication::exit(0);
+            });
+            if (::write(ready[1], "r", 1) != 1)
+                _exit(4);
+            QCoreApplication::exec(); // until the signal ends the session
+            _exit(main->sessionEnded() && !main->isVisible() && end.signalNumber() == sig ? 0 : 5);
+        }
+        ::close(ready[1]);
+        pollfd wait{ready[0], POLLIN, 0};
+        char byte = 0;
+        const bool childReady = poll(&wait, 1, 60000) == 1 && ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        EXPECT_TRUE(childReady);
+        std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 300));
+        kill(child, sig);
+        int status = 0;
+        pid_t done = 0;
+        for (int i = 0; i < 600 && done == 0; ++i) {
+            done = waitpid(child, &status, WNOHANG);
+            if (done == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (done == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "the child did not end within 30 s of the signal";
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << status;
+
+        store = std::make_unique<SettingsStore>(storePath);
+        services().settings = store.get();
+        // 3 keys in 0.5 s and 1 of 2 judged right, as the status bar showed.
+        EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")), QStringLiteral("360"));
+        EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Accur0")), QStringLiteral("50"));
+        EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("2"));
+        EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")),
+                  QStringLiteral("Ann"));
+    }
 }
 
 TEST_F(ProgramTest, StoredSentenceModeAndLevelReopenThatLevelAtStart) {

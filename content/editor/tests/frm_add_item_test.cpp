@@ -241,6 +241,50 @@ TEST_F(AddItem, SpacesAreRefusedInWordsButNotInSayingsAndWordsHaveNoLengthLimit)
     }
 }
 
+// A pasted word is never cut by the box. One longer than a practice file's line is
+// refused with a message and stays in the box; the longest that fits is added whole.
+TEST_F(AddItem, AWordLongerThanAFileLineIsRefusedWholeAndNeverCut) {
+    writeAppFile(QStringLiteral("game.QSD"), "word\r\n");
+    frmAddItem& d = open(Kind::GameWords);
+    const QString tooLong(40000, QLatin1Char('w'));
+    d.Text1->setText(tooLong); // as a paste sets it
+    EXPECT_EQ(d.Text1->text().size(), 40000);
+    click(d.Command1);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("40000 bytes")))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.endsWith(QStringLiteral("Nothing was saved.")));
+    EXPECT_EQ(d.Text1->text(), tooLong);
+    EXPECT_EQ(readAppFile(QStringLiteral("game.QSD")), QByteArray("word\r\n"));
+
+    dialogs.messages.clear();
+    const QString fits(int(content::kMaxLineBytes), QLatin1Char('w'));
+    d.Text1->setText(fits);
+    click(d.Command1);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(readAppFile(QStringLiteral("game.QSD")), "word\r\n" + fits.toLatin1() + "\r\n");
+}
+
+// The game reads the first 500 words of its file: a word added beyond them is kept, and
+// the user is told that the game will not use it.
+TEST_F(AddItem, AGameWordBeyondTheFirst500IsAddedWithANote) {
+    QByteArray words;
+    for (int i = 1; i <= 499; ++i)
+        words += "w" + QByteArray::number(i) + "\r\n";
+    writeAppFile(QStringLiteral("game.QSD"), words);
+    open(Kind::GameWords);
+    add(QStringLiteral("fivehundred"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    add(QStringLiteral("rocket"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Information);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("\"rocket\" was added to \"game.QSD\" as word 501, but the game "
+                             "uses only the first 500 words of the file, so it will not come up "
+                             "in the game."));
+    EXPECT_TRUE(readAppFile(QStringLiteral("game.QSD")).endsWith("fivehundred\r\nrocket\r\n"));
+}
+
 TEST_F(AddItem, ASayingOf61CharactersIsAddedAndOneOf62IsRefusedShowingItsLength) {
     for (int level : {6, 7}) {
         SCOPED_TRACE(level);

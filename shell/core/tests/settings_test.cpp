@@ -291,6 +291,33 @@ TEST_F(SettingsStoreTest, AWriteWaitsForALockHeldElsewhere) {
     EXPECT_EQ(store.read(S("Other"), S("Key2"), S("")), S("x"));
 }
 
+// A lock another program keeps: the write gives up after a short wait, says why, and the
+// store stops waiting for that lock until a write lands again.
+TEST_F(SettingsStoreTest, ALockHeldOnGivesUpSaysSoAndLandsAgainOnceReleased) {
+    SettingsStore store(path());
+    ASSERT_TRUE(store.isOpen());
+    int troubles = 0;
+    store.setTroubleHandler([&] { ++troubles; });
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.write(S("Config"), S("Sound"), S("OFF")));
+    EXPECT_FALSE(store.transaction([&] { return store.write(S("Score1"), S("Name"), S("Kim")); }));
+    EXPECT_EQ(store.read(S("Config"), S("Sound"), S("ON")), S("ON")); // reading goes on
+    StoreHealth h = store.health();
+    EXPECT_EQ(h.state, StoreState::Usable);
+    EXPECT_TRUE(h.locked);
+    EXPECT_TRUE(h.writeFailure.contains(S("locked"))) << h.writeFailure.toStdString();
+    EXPECT_EQ(h.notStored, (QStringList{S("Config/Sound"), S("Score1/Name")}));
+    EXPECT_EQ(troubles, 2);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.write(S("Config"), S("Sound"), S("OFF")));
+    EXPECT_EQ(store.read(S("Config"), S("Sound"), S("ON")), S("OFF"));
+    EXPECT_EQ(troubles, 2);
+}
+
 TEST_F(SettingsStoreTest, MissingFoldersAreCreated) {
     const QString nested = dir.filePath(S("config/QStroke/QStroke.sqlite3"));
     SettingsStore store(nested);
@@ -324,6 +351,10 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeOpenedGivesDefaultsAndSkipsWrites) {
         services().settings = &store;
         WriteSetting(S("user1"), S("Name"), S("Park"));
         EXPECT_EQ(ReadSetting(S("user1"), S("Name"), S("")), S(""));
+        const StoreHealth h = store.health();
+        EXPECT_EQ(h.state, StoreState::Unavailable);
+        EXPECT_FALSE(h.reason.isEmpty());
+        EXPECT_EQ(h.notStored, (QStringList{S("Config/Sound"), S("a/b"), S("user1/Name")}));
     }
     services() = saved;
     // Nothing was moved aside or replaced.
@@ -423,16 +454,22 @@ TEST_F(SettingsStoreTest, AFileThatIsNoStoreIsMovedAsideAndAFreshStoreBegins) {
         const QString file = caseDir.filePath(kFileName);
         writeFile(file, c.bytes);
         writeFile(file + S("-wal"), "stale journal");
+        StoreHealth health;
         {
             SettingsStore store(file);
             ASSERT_TRUE(store.isOpen());
             EXPECT_EQ(store.read(S("user1"), S("0"), S("default")), S("default"));
             EXPECT_TRUE(store.write(S("Config"), S("Sound"), S("OFF")));
+            health = store.health();
         }
-        // The file and its journal files moved together, under one name.
+        // The file and its journal files moved together, under one name, which the
+        // store's health gives for the user to be told.
         const QStringList aside = movedAsideIn(caseDir.path());
         ASSERT_GE(aside.size(), 2);
         const QString base = aside[0];
+        EXPECT_EQ(health.state, StoreState::MovedAside);
+        EXPECT_EQ(health.keptName, base);
+        EXPECT_TRUE(health.notStored.isEmpty());
         EXPECT_TRUE(asideName.match(base).hasMatch()) << base.toStdString();
         EXPECT_EQ(readFile(caseDir.filePath(base)), c.bytes);
         EXPECT_TRUE(aside.contains(base + S("-wal")));
@@ -465,11 +502,11 @@ TEST_F(SettingsStoreTest, AnEmptyFileIsAnEmptyStore) {
 }
 
 // A store its user may not write (a file or folder made read-only, or the store of
-// another user) is never changed or moved aside, and every write to it is refused. It
-// can still be read where SQLite may create its shared-memory file beside the store; in
-// a read-only folder it cannot, and every reader gets its default. Permissions do not
-// bind the superuser, so under it the store is opened by the user "nobody" in a child
-// process.
+// another user) is never changed or moved aside, and every write to it is refused and
+// recorded. It is still read, also in a read-only folder where SQLite cannot make its
+// shared-memory file, so no user seems to vanish. Its health says it is read-only and
+// why. Permissions do not bind the superuser, so under it the store is opened by the user
+// "nobody" in a child process.
 TEST_F(SettingsStoreTest, AReadOnlyStoreIsLeftAsItWasAndRefusesWrites) {
     const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     const QFile::Permissions searchable =
@@ -479,10 +516,11 @@ TEST_F(SettingsStoreTest, AReadOnlyStoreIsLeftAsItWasAndRefusesWrites) {
     const struct {
         const char* name;
         QFile::Permissions file, folder;
-        const char* read; // what a reader of the stored name gets
+        const char* reason; // the reason the health gives
     } cases[] = {
-        {"read-only file, writable folder", readable, openToAll, "Kim"},
-        {"read-only file and folder", readable, searchable, ""},
+        {"read-only file, writable folder", readable, openToAll, "the file cannot be written"},
+        {"read-only file and folder", readable, searchable, "cannot be written"},
+        {"writable file, read-only folder", openToAll, searchable, "its folder"},
     };
     ASSERT_TRUE(QFile::setPermissions(dir.path(), searchable | QFile::WriteOwner));
     for (const auto& c : cases) {
@@ -497,14 +535,19 @@ TEST_F(SettingsStoreTest, AReadOnlyStoreIsLeftAsItWasAndRefusesWrites) {
         const QByteArray before = readFile(file);
         ASSERT_TRUE(QFile::setPermissions(file, c.file));
         ASSERT_TRUE(QFile::setPermissions(folder, c.folder));
-        const QString want = S(c.read);
-        const bool asExpected = test::runAsOrdinaryUser([file, want] {
+        const QString reason = S(c.reason);
+        const bool asExpected = test::runAsOrdinaryUser([file, reason] {
             SettingsStore store(file);
-            const bool read = store.read(S("user1"), S("Name"), S("")) == want;
+            int troubles = 0;
+            store.setTroubleHandler([&] { ++troubles; });
+            const bool read = store.read(S("user1"), S("Name"), S("")) == S("Kim");
             const bool written =
                 store.write(S("user1"), S("Name"), S("Park")) ||
                 store.transaction([&] { return store.write(S("Config"), S("Sound"), S("OFF")); });
-            return read && !written;
+            const StoreHealth h = store.health();
+            return read && !written && h.state == StoreState::ReadOnly &&
+                   h.reason.contains(reason) && h.path == file &&
+                   h.notStored == QStringList{S("user1/Name"), S("Config/Sound")} && troubles == 2;
         });
         QFile::setPermissions(folder, openToAll);
         EXPECT_TRUE(asExpected);

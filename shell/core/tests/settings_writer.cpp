@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     qs::SettingsStore store(QString::fromLocal8Bit(argv[1]));
     if (!store.isOpen())
         return 2;
+    // Several writers on a loaded machine: each waits as long as it takes.
+    store.setLockWait(60000);
     qs::services().settings = &store;
     const std::string mode = argv[2];
 

@@ -14,6 +14,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -23,6 +26,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <utility>
 
@@ -664,6 +668,118 @@ TEST_F(FrmMainTest, WithoutAModeChosenNoModeIsStored) {
     EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("1"));
 }
 
+// What the store could not do is told through the dialogs seam once per run, and the
+// program goes on: the page is shown and the exit runs.
+TEST_F(FrmMainTest, WhatTheStoreCouldNotDoIsToldOncePerRun) {
+    struct Case {
+        const char* what;
+        std::function<void()> before; // before the start
+        std::function<void()> during; // after the start, before closing
+        std::function<void()> after;  // after closing
+        QStringList says;             // in the one message
+        MsgIcon icon;
+    };
+    const QString freshPath = storeDir.filePath(QStringLiteral("fresh/QStroke.sqlite3"));
+    sqlite3* other = nullptr;
+    const Case cases[] = {
+        {"moved aside",
+         [&] {
+             QDir().mkpath(QFileInfo(freshPath).absolutePath());
+             QFile f(freshPath);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray("not a store\n").repeated(100));
+             f.close();
+             store = std::make_unique<SettingsStore>(freshPath);
+             services().settings = store.get();
+         },
+         {},
+         {},
+         {QStringLiteral("could not be used"), QStringLiteral("kept as \"QStroke.sqlite3.corrupt-"),
+          QStringLiteral("fresh one")},
+         MsgIcon::Information},
+        {"writes refused during the run and at the exit",
+         [&] { refuseStoreWrites(QStringLiteral("Recur")); },
+         [&] {
+             WriteSetting(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("5"));
+             QCoreApplication::processEvents(); // the message comes once the write is over
+             EXPECT_EQ(dialogs.messages.size(), 1u);
+             WriteSetting(QStringLiteral("Config"), QStringLiteral("Recur"), QStringLiteral("6"));
+             QCoreApplication::processEvents();
+         },
+         {},
+         {QStringLiteral("Not stored"), QStringLiteral("the options")},
+         MsgIcon::Critical},
+        {"locked by another program at the exit",
+         {},
+         [&] {
+             ASSERT_EQ(sqlite3_open(QFile::encodeName(store->filePath()).constData(), &other),
+                       SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         },
+         [&] {
+             sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+             sqlite3_close(other);
+             other = nullptr;
+         },
+         {QStringLiteral("locked by another program"), QStringLiteral("the options")},
+         MsgIcon::Critical},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main.reset();
+        dialogs.messages.clear();
+        // Each run on a store of its own.
+        store = std::make_unique<SettingsStore>(
+            storeDir.filePath(QStringLiteral("run%1/QStroke.sqlite3").arg(++run)));
+        services().settings = store.get();
+        QStrokeMain::ResetAll();
+        QStrokeMain::AppPath = appDir.path();
+        if (c.before)
+            c.before();
+        start();
+        expectShown(0);
+        if (c.during)
+            c.during();
+        main->close();
+        EXPECT_FALSE(main->isVisible());
+        main->close();
+        QCoreApplication::processEvents();
+        if (c.after)
+            c.after();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].icon, c.icon);
+        EXPECT_EQ(dialogs.messages[0].title, QString()); // the program's title
+        for (const QString& part : c.says)
+            EXPECT_TRUE(dialogs.messages[0].text.contains(part))
+                << part.toStdString() << " in " << dialogs.messages[0].text.toStdString();
+    }
+}
+
+// A session ended by the desktop or a signal shows no box, even when the store refuses
+// its writes: nobody is there to answer it. It stores what closing the window stores.
+TEST_F(FrmMainTest, ASessionEndClosesLikeTheWindowWithoutABox) {
+    start();
+    main->imgSelPan_Click(1);
+    main->endSession();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(main->sessionEnded());
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("1"));
+    EXPECT_EQ(log.filter(QStringLiteral("save day")).size(), 1);
+
+    main.reset();
+    log.clear();
+    refuseStoreWrites(QStringLiteral("SelPan"));
+    start();
+    dialogs.messages.clear();
+    main->endSession();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(dialogs.messages.empty());
+    main->close(); // the exit ran once
+    EXPECT_EQ(log.filter(QStringLiteral("save day")).size(), 1);
+}
+
 // Exit by the Exit mode button and by the close box: same steps, same keys.
 class FrmMainExitTest : public FrmMainTest, public ::testing::WithParamInterface<bool> {};
 
@@ -734,6 +850,16 @@ TEST_P(FrmMainExitTest, AFailingExitWriteLeavesEveryExitValueAsItWas) {
     EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Sound")),
               QStringLiteral("<missing>"));
     EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Recur")), QStringLiteral("1"));
+    // The user hears once, as the window closes, what was not stored and why.
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    const QString told = dialogs.messages[0].text;
+    EXPECT_EQ(dialogs.messages[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(
+        told.startsWith(QStringLiteral("Not stored in the settings file \"") + store->filePath()))
+        << told.toStdString();
+    for (const char* what :
+         {"today's results", "the mode and level last used", "who signed in last", "the options"})
+        EXPECT_TRUE(told.contains(QString::fromUtf8(what))) << what << " in " << told.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitPaths, FrmMainExitTest, ::testing::Values(true, false),
