@@ -5,6 +5,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
+#include "shell/input/desktop_input.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/qt_dialogs.h"
 #include "shell/ui/sound_player.h"
@@ -105,7 +106,8 @@ int main(int argc, char* argv[]) {
     sound.holdUntilFirstWindow();
     QDir().mkpath(QFileInfo(qs::SettingsStore::defaultPath()).absolutePath());
     qs::SettingsStore store(qs::SettingsStore::defaultPath());
-    qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store};
+    qs::DesktopInputEnvironment input;
+    qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store, &input};
 
     qs::frmMain w(qs::programPages());
     w.saveDayRecord = QStrokeMain::SaveDayRecord;
