@@ -5,6 +5,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
+#include "shell/input/desktop_input.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/qt_dialogs.h"
 #include "shell/ui/session_end.h"
@@ -131,7 +132,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     qs::SettingsStore store(storePath);
-    qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store};
+    qs::DesktopInputEnvironment input;
+    qs::services() = {&clock, &random, &dialogs, &sound, &pause, &store, &input};
 
     qs::frmMain w(qs::programPages());
     w.saveDayRecord = QStrokeMain::SaveDayRecord;

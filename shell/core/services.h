@@ -69,6 +69,18 @@ class Pause {
     virtual void pause(int milliseconds) = 0;
 };
 
+// What the desktop says about keyboard input, for the Hangul text boxes.
+class InputEnvironment {
+  public:
+    virtual ~InputEnvironment() = default;
+    // The system input method this program talks to ("IBus", "Fcitx 5"), or the empty
+    // text when none is active. The practice boxes keep it off and compose themselves.
+    virtual QString systemInputMethod() = 0;
+    // True when the keyboard layouts include Korean: a Right Alt pressed alone then
+    // switches between Hangul and English, as the Hangul key in that place does.
+    virtual bool koreanLayout() = 0;
+};
+
 struct Services {
     Clock* clock = nullptr;
     Random* random = nullptr;
@@ -76,6 +88,7 @@ struct Services {
     SoundPlayer* sound = nullptr;
     Pause* pause = nullptr;
     SettingsStore* settings = nullptr;
+    InputEnvironment* input = nullptr; // none: no system input method, no Korean layout
 };
 
 // The installed services. Pointers are owned by whoever installed them.

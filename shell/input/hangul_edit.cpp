@@ -35,7 +35,8 @@ QInputMethodEvent* newCompositionEvent(const QString& commit, const QString& pre
 
 const QString& badgeToolTip() {
     static const QString text = QStringLiteral(
-        "Hangul / English input: click here, or press the Hangul key or Shift+Space");
+        "Hangul / English input: click here, or press the Hangul key, Shift+Space or "
+        "Ctrl+Space");
     return text;
 }
 
@@ -274,6 +275,11 @@ void HangulLineEdit::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);
 }
 
+void HangulLineEdit::keyReleaseEvent(QKeyEvent* e) {
+    input_->keyRelease(*e);
+    QLineEdit::keyReleaseEvent(e);
+}
+
 void HangulLineEdit::inputMethodEvent(QInputMethodEvent* e) {
     // Only a foreign input method gets here (the box's own steps bypass this).
     input_->commit();
@@ -493,6 +499,11 @@ void HangulTextEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
+}
+
+void HangulTextEdit::keyReleaseEvent(QKeyEvent* e) {
+    input_->keyRelease(*e);
+    QPlainTextEdit::keyReleaseEvent(e);
 }
 
 void HangulTextEdit::inputMethodEvent(QInputMethodEvent* e) {

@@ -11,8 +11,9 @@
 // by a mouse click in the box, by the focus moving to another widget and by a change of
 // mode. When the whole window loses activation the syllable stays open until the user
 // comes back. Backspace takes back one jamo of the syllable being composed. The user
-// switches modes with the Hangul key and with Shift+Space (both reach the key-down
-// handler first, as 21 and as 32 with Shift); a small badge at the box's right edge
+// switches modes with the Hangul key, Shift+Space and Ctrl+Space (they reach the key-down
+// handler first, as 21 and as 32 with Shift or Ctrl), and with Right Alt pressed alone
+// when the keyboard layout is Korean; a small badge at the box's right edge
 // shows the mode and switches it when clicked. Letters are read from the virtual-key
 // code and Shift, never from the typed character, so QTest events work and a non-Latin
 // layout composes by the key's place on a US keyboard.
@@ -82,6 +83,7 @@ class HangulLineEdit : public QLineEdit {
   protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -157,6 +159,7 @@ class HangulTextEdit : public QPlainTextEdit {
   protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

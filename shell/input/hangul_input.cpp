@@ -1,5 +1,6 @@
 #include "shell/input/hangul_input.h"
 
+#include "shell/core/services.h"
 #include "shell/input/hangul_composer.h"
 
 #include <QFocusEvent>
@@ -91,12 +92,15 @@ bool HangulInput::preview(QEvent& e) {
         const int key = static_cast<QKeyEvent&>(e).key();
         return key == Qt::Key_Tab || key == Qt::Key_Backtab;
     }
-    if (e.type() == QEvent::ShortcutOverride && commitsBeforeShortcut(static_cast<QKeyEvent&>(e)))
+    if (e.type() == QEvent::ShortcutOverride && commitsBeforeShortcut(static_cast<QKeyEvent&>(e))) {
+        rightAltAlone_ = false; // Right Alt held for a shortcut: its release switches nothing
         commit();
+    }
     return false;
 }
 
 bool HangulInput::keyPress(QKeyEvent& e, bool readOnly) {
+    rightAltAlone_ = isRightAlt(e);
     char letter = hangul_ && !readOnly ? compositionLetter(e) : 0;
     VKey v = toVKey(e);
     const int code = v.code;
@@ -135,7 +139,17 @@ bool HangulInput::keyPress(QKeyEvent& e, bool readOnly) {
     return false;
 }
 
+void HangulInput::keyRelease(const QKeyEvent& e) {
+    if (!rightAltAlone_ || !isRightAlt(e))
+        return;
+    rightAltAlone_ = false;
+    InputEnvironment* env = services().input;
+    if (env && env->koreanLayout())
+        setMode(!hangul_);
+}
+
 void HangulInput::focusOut(const QFocusEvent& e) {
+    rightAltAlone_ = false;
     if (e.reason() != Qt::ActiveWindowFocusReason)
         commit();
 }

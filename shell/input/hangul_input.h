@@ -59,6 +59,11 @@ class HangulInput {
     // Shift for ㅃ keeps it open).
     bool keyPress(QKeyEvent& e, bool readOnly);
 
+    // For the box's keyReleaseEvent(): Right Alt pressed and released with no other key
+    // between switches the mode when the keyboard layout is Korean (where that key is
+    // the Hangul key, but an X server may report it as Alt).
+    void keyRelease(const QKeyEvent& e);
+
     // For the box's focusOutEvent(): focus moving inside the window ends the syllable.
     // The window losing activation (another program, a message box, the window closing
     // or being destroyed) leaves it open and shown: committing then would run change
@@ -80,6 +85,7 @@ class HangulInput {
     std::unique_ptr<HangulComposer> composer_;
     bool hangul_ = false;
     bool ownSignalPending_ = false; // a composition step may still emit its textChanged
+    bool rightAltAlone_ = false;    // Right Alt is down and no other key came since
 };
 
 } // namespace qs

@@ -253,7 +253,14 @@ bool isHangulModeSwitch(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Hangul)
         return true;
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
-    return event.key() == Qt::Key_Space && mods == Qt::ShiftModifier;
+    return event.key() == Qt::Key_Space &&
+           (mods == Qt::ShiftModifier || mods == Qt::ControlModifier);
+}
+
+bool isRightAlt(const QKeyEvent& event) {
+    constexpr quint32 kRightAltKeyCode = 108; // evdev KEY_RIGHTALT + 8
+    return (event.key() == Qt::Key_Alt || event.key() == Qt::Key_AltGr) &&
+           event.nativeScanCode() == kRightAltKeyCode;
 }
 
 char compositionLetter(const QKeyEvent& event) {

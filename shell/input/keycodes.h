@@ -16,8 +16,13 @@ namespace qs {
 VKey toVKey(const QKeyEvent& event);
 
 // The keys that switch between Hangul and alphanumeric input: the Hangul key, and Space
-// with Shift alone.
+// with Shift alone or with Ctrl alone (the switch of Fcitx 5 and of other systems'
+// input methods, which Korean typists press by habit).
 bool isHangulModeSwitch(const QKeyEvent& event);
+
+// The Right Alt key as X11 reports it (a Korean keyboard's Hangul key sits there). Its
+// press and release are modifier keys like any other; see HangulInput.
+bool isRightAlt(const QKeyEvent& event);
 
 // For Hangul composition: the ASCII letter of the QWERTY key that the event stands for,
 // upper case when Shift is held ('r' ㄱ, 'R' ㄲ), or 0 for a key that is not a letter and

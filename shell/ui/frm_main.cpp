@@ -8,6 +8,8 @@
 #include "shell/core/store_message.h"
 #include "shell/core/twips.h"
 #include "shell/core/version.h"
+#include "shell/input/desktop_input.h"
+#include "shell/input/hangul_edit.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/frame_rules.h"
 #include "shell/ui/frame_widgets.h"
@@ -534,8 +536,20 @@ void frmMain::imgSelPan_Click(int index) {
         }
         if (switchCount_ != thisSwitch)
             return;
+        noteSystemInputMethodOnce(chosen);
     }
     QStrokeMain::PageStart = now();
+}
+
+void frmMain::noteSystemInputMethodOnce(Page* page) {
+    if (inputMethodNoted_ || !page->findChild<HangulLineEdit*>())
+        return;
+    InputEnvironment* env = services().input;
+    const QString name = env ? env->systemInputMethod() : QString();
+    if (name.isEmpty())
+        return;
+    inputMethodNoted_ = true;
+    setHelperSay(systemInputMethodNotice(name));
 }
 
 void frmMain::focusShownPage() {

@@ -140,6 +140,11 @@ class frmMain : public QMainWindow, public MainFrame {
     std::array<Page*, 7> pages_{};
     Page* active_ = nullptr;
     int pressed_ = -1;
+    // Once per run, on the first page shown with typing boxes: with a system input method
+    // running, the help line says that the boxes compose Hangul themselves and how to
+    // switch.
+    void noteSystemInputMethodOnce(Page* page);
+    bool inputMethodNoted_ = false;
     quint64 switchCount_ = 0; // mode switches begun, to spot one made inside another
     int switching_ = 0;       // mode switches running (nested ones included)
     double signInTime_ = 0;

@@ -198,6 +198,9 @@ TEST(KeyCodes, HangulModeSwitchKeys) {
         {Qt::Key_Space, Qt::ShiftModifier | Qt::KeypadModifier, true},
         {Qt::Key_Space, Qt::NoModifier, false},
         {Qt::Key_Space, Qt::ShiftModifier | Qt::ControlModifier, false},
+        {Qt::Key_Space, Qt::ControlModifier, true},
+        {Qt::Key_Space, Qt::ControlModifier | Qt::AltModifier, false},
+        {Qt::Key_Space, Qt::AltModifier, false},
         {Qt::Key_Hangul_Hanja, Qt::NoModifier, false},
         {Qt::Key_A, Qt::ShiftModifier, false},
     };

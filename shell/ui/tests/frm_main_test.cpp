@@ -6,6 +6,8 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/settings.h"
 #include "shell/core/twips.h"
+#include "shell/input/desktop_input.h"
+#include "shell/input/hangul_edit.h"
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/frm_splash.h"
@@ -109,6 +111,8 @@ class FrmMainTest : public ServicesFixture {
                     return nullptr;
                 auto* page = new RecordingPage(mode, log, parent);
                 page->throwOnActivate = mode == throwingMode;
+                if (typingBoxModes.contains(mode))
+                    new HangulLineEdit(page);
                 if (onCreate)
                     onCreate(mode);
                 return page;
@@ -154,6 +158,7 @@ class FrmMainTest : public ServicesFixture {
     int created[8] = {};
     int noPageMode = -1;
     int throwingMode = -1;
+    QList<int> typingBoxModes;              // pages made with a Hangul typing box
     std::function<void(int mode)> onCreate; // runs while the factory makes a page
 };
 
@@ -866,6 +871,46 @@ INSTANTIATE_TEST_SUITE_P(ExitPaths, FrmMainExitTest, ::testing::Values(true, fal
                          [](const auto& info) {
                              return std::string(info.param ? "ExitButton" : "CloseBox");
                          });
+
+struct FakeInputEnvironment final : InputEnvironment {
+    QString name;
+    QString systemInputMethod() override { return name; }
+    bool koreanLayout() override { return false; }
+};
+
+// With IBus or Fcitx 5 running, the first page with typing boxes says once, on the help
+// line, that the boxes compose Hangul themselves; pages without boxes, and every later
+// showing, keep their own help sentence.
+TEST_F(FrmMainTest, ARunningSystemInputMethodIsExplainedOncePerRun) {
+    const struct {
+        const char* name;
+        bool installed;
+    } cases[] = {{"IBus", true}, {"Fcitx 5", true}, {"", true}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeInputEnvironment env;
+        env.name = QString::fromLatin1(c.name);
+        services().input = c.installed ? &env : nullptr;
+        typingBoxModes = {2, 3};
+        main.reset();
+        create();
+        start();
+        const QString notice = systemInputMethodNotice(env.name);
+        EXPECT_EQ(main->helperSay(), QStringLiteral("help 0")); // no typing box
+        main->imgSelPan_Click(2);
+        EXPECT_EQ(main->helperSay(), env.name.isEmpty() ? QStringLiteral("help 2") : notice);
+        main->imgSelPan_Click(3);
+        EXPECT_EQ(main->helperSay(), QStringLiteral("help 3"));
+        main->imgSelPan_Click(2);
+        EXPECT_EQ(main->helperSay(), QStringLiteral("help 2"));
+        if (!env.name.isEmpty()) {
+            EXPECT_TRUE(notice.contains(env.name));
+            EXPECT_TRUE(notice.contains(QStringLiteral("Shift+Space")));
+        }
+        main.reset();
+        services().input = nullptr;
+    }
+}
 
 } // namespace
 } // namespace qs::test
