@@ -5,6 +5,7 @@
 #include "shell/core/qstrokemain.h"
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
+#include "shell/ui/focus_style.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/qt_dialogs.h"
 #include "shell/ui/sound_player.h"
@@ -92,6 +93,7 @@ int main(int argc, char* argv[]) {
         return answerCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QStroke"));
+    QApplication::setStyle(new qs::FocusRingStyle); // a focus ring that can be seen
     if (qEnvironmentVariableIsSet("QS_REPORT_FIRST_WINDOW"))
         app.installEventFilter(new FirstWindowReporter(&app));
     QApplication::setWindowIcon(QIcon(qs::loadBitmap(QStringLiteral("AppIcon"))));
