@@ -6,6 +6,7 @@
 #include "shell/core/services.h"
 #include "shell/core/settings.h"
 #include "shell/input/desktop_input.h"
+#include "shell/ui/focus_style.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/qt_dialogs.h"
 #include "shell/ui/session_end.h"
@@ -99,6 +100,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QStroke"));
+    QApplication::setStyle(new qs::FocusRingStyle); // a focus ring that can be seen
     if (qEnvironmentVariableIsSet("QS_REPORT_FIRST_WINDOW"))
         app.installEventFilter(new FirstWindowReporter(&app));
     QApplication::setWindowIcon(QIcon(qs::loadBitmap(QStringLiteral("AppIcon"))));

@@ -54,8 +54,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 // The ground of the battle area: a pale sky, lighter towards the bottom.
-const QColor kSkyTop(0xDC, 0xEB, 0xF2);
-const QColor kSkyBottom(0xF4, 0xF1, 0xE6);
+const QColor kSkyTop(kBattleSkyTop.red, kBattleSkyTop.green, kBattleSkyTop.blue);
+const QColor kSkyBottom(kBattleSkyBottom.red, kBattleSkyBottom.green, kBattleSkyBottom.blue);
 const QColor kBorder(0x9B, 0x95, 0x8B);
 
 } // namespace
@@ -129,10 +129,43 @@ void BattleArea::paintEvent(QPaintEvent*) {
             p.setFont(font_[f]);
             current = f;
         }
+        const QPointF at(inv.Left / qreal(kTwipsPerPixel), inv.Top / qreal(kTwipsPerPixel));
+        const QStaticText& text = caption(s, inv.caption, f);
+        // A pale word is read on a plate of its own (the ground is pale too).
+        const QRgb ink = qRgb(inv.colour.red, inv.colour.green, inv.colour.blue);
+        auto plate = plates_.constFind(ink);
+        if (plate == plates_.constEnd()) {
+            const std::optional<Rgb> made = invaderPlate(inv.colour);
+            plate =
+                plates_.insert(ink, made ? QColor(made->red, made->green, made->blue) : QColor());
+        }
+        if (plate->isValid())
+            p.fillRect(QRectF(at - QPointF(2, 0), text.size() + QSizeF(4, 0)), *plate);
         p.setPen(QColor(inv.colour.red, inv.colour.green, inv.colour.blue));
-        p.drawStaticText(QPointF(inv.Left / qreal(kTwipsPerPixel), inv.Top / qreal(kTwipsPerPixel)),
-                         caption(s, inv.caption, f));
+        p.drawStaticText(at, text);
     }
+}
+
+QString BattleArea::spokenName() const {
+    return QStringLiteral("Battle area");
+}
+
+QString BattleArea::spokenText() const {
+    QString text = QStringLiteral("Shield %1 of %2, score %3. ")
+                       .arg(game_.shownLife)
+                       .arg(kFullShield)
+                       .arg(game_.mScore);
+    const int lowest = game_.lowestInvader();
+    if (lowest == 0)
+        return text + QStringLiteral("No words falling.");
+    return text + QStringLiteral("Lowest word: %1, %2 falling.")
+                      .arg(game_.invaders[size_t(lowest)].caption)
+                      .arg(game_.invadersOnScreen());
+}
+
+void BattleArea::showRules() {
+    update();
+    spokenChanged(this);
 }
 
 // ---- frmGame --------------------------------------------------------------------------
@@ -148,6 +181,9 @@ frmGame::frmGame(QWidget* parent)
 
     txtFire_ = new HangulLineEdit(this);
     txtFire_->setObjectName(QStringLiteral("txtFire"));
+    txtFire_->setAccessibleName(QStringLiteral("Fire box"));
+    txtFire_->setAccessibleDescription(
+        QStringLiteral("Type a falling word and press Space or Enter to shoot it."));
     txtFire_->setGeometry(twRect(75, 4740, 2310, 285));
     txtFire_->setFont(arialFont(9.75));
     txtFire_->setToolTip(QStringLiteral("Typing is here!"));
@@ -164,6 +200,7 @@ frmGame::frmGame(QWidget* parent)
 
     pbLife_ = new QProgressBar(this);
     pbLife_->setObjectName(QStringLiteral("pbLife"));
+    pbLife_->setAccessibleName(QStringLiteral("Shield"));
     pbLife_->setGeometry(twRect(1695, 4380, 4920, 225));
     pbLife_->setRange(0, kFullShield);
     pbLife_->setTextVisible(false);
@@ -171,6 +208,7 @@ frmGame::frmGame(QWidget* parent)
 
     lstLevel_ = new QListWidget(this);
     lstLevel_->setObjectName(QStringLiteral("lstLevel"));
+    lstLevel_->setAccessibleName(QStringLiteral("Level"));
     lstLevel_->setGeometry(twRect(6735, 90, 1260, 1470));
     lstLevel_->setFont(arialFont(9.75));
     lstLevel_->setToolTip(QStringLiteral("Choice level"));
@@ -185,6 +223,7 @@ frmGame::frmGame(QWidget* parent)
     scorePalette.setColor(QPalette::WindowText, Qt::black);
     lblScore_->setPalette(scorePalette);
     lblScore_->setText(QStringLiteral("0"));
+    lblScore_->setAccessibleDescription(QStringLiteral("Score"));
 
     Command1_ = makeButton(this, "Command1", QStringLiteral("Score"), QStringLiteral("View score"),
                            twRect(6720, 2970, 1275, 315));
@@ -303,7 +342,7 @@ void frmGame::showState() {
         lblLife_->setText(life);
     if (lblSay_->text() != game_.sayText)
         lblSay_->setText(game_.sayText);
-    picBattleArea_->update();
+    picBattleArea_->showRules();
 }
 
 void frmGame::tmZergQeen_Timer() {

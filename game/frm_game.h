@@ -8,9 +8,12 @@
 #include "game/rules/game_rules.h"
 #include "shell/core/services.h"
 #include "shell/ui/page.h"
+#include "shell/ui/spoken.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPixmap>
 #include <QStaticText>
 #include <array>
@@ -30,10 +33,15 @@ struct VKey;
 // painted in Arial 12 in their kind's colour at their Top and Left (twips, inside the
 // border). The rules' coordinates are scaled, never rounded to a pixel grid, so the
 // words fall smoothly and stay crisp at any scale.
-class BattleArea final : public QWidget {
+class BattleArea final : public QWidget, public Spoken {
     Q_OBJECT
   public:
     BattleArea(const GameRules& game, QWidget* parent);
+    // For a screen reader: the shield, the score and the word to shoot first.
+    QString spokenName() const override;
+    QString spokenText() const override;
+    // The rules' state changed: repaint, and tell a screen reader what changed in words.
+    void showRules();
     // The invaders' font, normal or bold (special kinds blink between the two).
     static QFont invaderFont(bool bold);
     int paintCount() const { return paints_; }
@@ -57,6 +65,7 @@ class BattleArea final : public QWidget {
     QFont font_[2];
     QPixmap ground_;
     std::array<Caption, kInvaderSlots + 1> captions_;
+    QHash<QRgb, QColor> plates_; // the plate behind each ink, or an invalid colour for none
     int paints_ = 0;
 };
 

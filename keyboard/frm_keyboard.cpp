@@ -77,6 +77,7 @@ frmKeyboard::frmKeyboard(QWidget* parent)
 
     lstLevel_ = new QListWidget(this);
     lstLevel_->setObjectName(QStringLiteral("lstLevel"));
+    lstLevel_->setAccessibleName(QStringLiteral("Level"));
     lstLevel_->setGeometry(twRect(5925, 3540, 2085, 1470));
     lstLevel_->setFont(arialFont(9.75));
     // Every key belongs to the drill: the page keeps the focus, and a click on the list
@@ -389,6 +390,20 @@ void frmKeyboard::showDrill() {
             update(fingerMarkRect(fingers[size_t(finger)]));
         shownFinger_ = finger;
     }
+    spokenChanged(this);
+}
+
+QString frmKeyboard::spokenName() const {
+    const QString target = drill_.spokenTarget();
+    return target.isEmpty() ? QStringLiteral("Key drill") : QStringLiteral("Key drill: ") + target;
+}
+
+QString frmKeyboard::spokenText() const {
+    const QListWidgetItem* level = lstLevel_->currentItem();
+    return QStringLiteral("Right %1, wrong %2. Level:%3. Ctrl+Up and Ctrl+Down choose the level.")
+        .arg(drill_.rightTotal())
+        .arg(drill_.wrongTotal())
+        .arg(level ? level->text() : QString());
 }
 
 void frmKeyboard::buildLayer(qreal dpr) {

@@ -17,6 +17,7 @@
 #include "keyboard/adaptive/weak_keys.h"
 #include "keyboard/model/key_drill.h"
 #include "shell/ui/page.h"
+#include "shell/ui/spoken.h"
 
 #include <QPixmap>
 #include <QStringList>
@@ -28,7 +29,7 @@ class QListWidget;
 
 namespace qs {
 
-class frmKeyboard : public Page {
+class frmKeyboard : public Page, public Spoken {
     Q_OBJECT
   public:
     explicit frmKeyboard(QWidget* parent = nullptr);
@@ -62,6 +63,12 @@ class frmKeyboard : public Page {
     QLabel* lblFault() const { return lblFault_; }
     QLabel* lblToGo() const { return lblToGo_; } // right keys the level still needs
     bool hangulMode() const { return hangul_; }
+
+    // For a screen reader, which follows the page (it keeps the focus): the target with its
+    // finger and Shift in the name, so that each new target is said; the counts and the
+    // level in the description.
+    QString spokenName() const override;
+    QString spokenText() const override;
 
   protected:
     bool event(QEvent* e) override;

@@ -5,6 +5,7 @@
 #include "shell/ui/fonts.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -29,12 +30,45 @@ const CapColours kCrossed{QColor(0x86, 0x86, 0x86), QColor(0xA8, 0xA8, 0xA8),
 const QColor kCross(0xE0, 0x26, 0x1C);
 const QColor kMark(0xE8, 0x3C, 0x2D);
 
+// Pixel sizes of the key labels: single letters and digits, and symbols and key names.
+constexpr int kLetterLabelPixels = 12;
+constexpr int kSymbolLabelPixels = 9;
+
 QFont labelFont(int pixelSize, bool bold) {
     return arialPixels(pixelSize, bold);
 }
 
-// A key cap filling rect: a skirt below a face; a sunk cap has its face pressed down.
-void paintCap(QPainter& p, const QRect& rect, const KeyInfo& key, const CapColours& c, bool sunk) {
+// The labels of the lit (target) cap: white with a dark ring around every glyph, so that
+// thin symbols stay readable on the red; a key with a shifted symbol shows both of its
+// symbols as large as a letter, the shifted one top left and the key's own bottom right,
+// so that neither is smaller than any other label of the keyboard.
+void paintLitLabels(QPainter& p, const QRectF& face, const QString& label, const QString& shifted,
+                    const CapColours& c) {
+    const bool letters = !shifted.isEmpty() || label.size() == 1;
+    const QFont font = labelFont(letters ? kLetterLabelPixels : kSymbolLabelPixels, letters);
+    const QFontMetricsF m(font);
+    QPainterPath path;
+    if (!shifted.isEmpty()) {
+        path.addText(QPointF(face.left() + 3, face.top() + m.ascent() - 1), font, shifted);
+        path.addText(QPointF(face.right() - 3 - m.horizontalAdvance(label), face.bottom() - 1.5),
+                     font, label);
+    } else if (!label.isEmpty()) {
+        // centred, as the plain cap centres it
+        const QRectF ink = m.tightBoundingRect(label);
+        path.addText(face.center() - ink.center(), font, label);
+    }
+    p.setPen(QPen(c.border, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.ink);
+    p.drawPath(path);
+}
+
+// A key cap filling rect: a skirt below a face; a sunk cap has its face pressed down. The
+// lit one is the target.
+void paintCap(QPainter& p, const QRect& rect, const KeyInfo& key, const CapColours& c, bool sunk,
+              bool lit = false) {
     p.save();
     p.setClipRect(rect, Qt::IntersectClip); // antialiased edges never bleed past the key
     p.setRenderHint(QPainter::Antialiasing);
@@ -48,22 +82,25 @@ void paintCap(QPainter& p, const QRect& rect, const KeyInfo& key, const CapColou
     p.setBrush(c.face);
     p.drawRoundedRect(face, 2.5, 2.5);
 
-    p.setPen(c.ink);
     const QString label = QString::fromUtf8(key.label);
     const QString shifted = QString::fromUtf8(key.shiftLabel);
-    if (!shifted.isEmpty()) {
+    if (lit) {
+        paintLitLabels(p, face, label, shifted, c);
+    } else if (!shifted.isEmpty()) {
         // Shifted symbol above, the key's own below, as on a real key cap; baselines
         // placed so that brackets and underscores of the two never touch.
-        const QFont font = labelFont(9, true);
-        p.setFont(font);
+        p.setPen(c.ink);
+        p.setFont(labelFont(kSymbolLabelPixels, true));
         const qreal x = face.left() + 3.5;
         p.drawText(QPointF(x, face.top() + 8), shifted);
         p.drawText(QPointF(x, face.bottom() - 2.5), label);
     } else if (label.size() == 1) {
-        p.setFont(labelFont(12, true));
+        p.setPen(c.ink);
+        p.setFont(labelFont(kLetterLabelPixels, true));
         p.drawText(face, Qt::AlignCenter, label);
     } else if (!label.isEmpty()) {
-        p.setFont(labelFont(9, false));
+        p.setPen(c.ink);
+        p.setFont(labelFont(kSymbolLabelPixels, false));
         p.drawText(face.adjusted(2, 0, -2, 0), Qt::AlignCenter, label);
     }
     p.restore();
@@ -101,7 +138,7 @@ void paintKeyPicture(QPainter& p, const KeyInfo& key, KeyLook look) {
     case KeyLook::Hidden:
         return;
     case KeyLook::Target:
-        paintCap(p, r, key, kTarget, false);
+        paintCap(p, r, key, kTarget, false, true);
         return;
     case KeyLook::Pressed:
         paintCap(p, r, key, kPressed, true);

@@ -2,6 +2,8 @@
 
 #include "shell/core/convert.h"
 
+#include <QStringList>
+
 namespace qs {
 
 namespace {
@@ -67,6 +69,23 @@ void plotHistory(ChartCanvas& canvas, const SectionReader& read, ChartPoints& po
             return;
         plotValue(canvas, i, x, accurY(a), a, points.prevAccurX, points.prevAccurY);
     }
+}
+
+QString historyText(const SectionReader& read) {
+    const QString missing = QStringLiteral("-1");
+    QStringList days;
+    for (int i = 0; i < kDayRecords; ++i) {
+        const int v = storedValue(read(speedKey(i), missing));
+        if (v < 0)
+            break;
+        const int a = storedValue(read(accurKey(i), missing));
+        if (a < 0) {
+            days << QStringLiteral("Day %1: speed %2.").arg(i + 1).arg(v);
+            break;
+        }
+        days << QStringLiteral("Day %1: speed %2, accuracy %3.").arg(i + 1).arg(v).arg(a);
+    }
+    return days.isEmpty() ? QStringLiteral("No days recorded yet.") : days.join(u' ');
 }
 
 } // namespace qs

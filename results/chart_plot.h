@@ -43,4 +43,9 @@ QString chartLabel(int value);
 // value is drawn as 0. Does not clear the canvas.
 void plotHistory(ChartCanvas& canvas, const SectionReader& read, ChartPoints& points);
 
+// What the chart shows, as text for a screen reader: "Day 1: speed 150, accuracy 97.
+// Day 2: ..." for the records that plotHistory draws (a speed without its accuracy says
+// the speed alone), or "No days recorded yet." when it draws none.
+QString historyText(const SectionReader& read);
+
 } // namespace qs

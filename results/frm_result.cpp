@@ -207,11 +207,13 @@ void frmResult::FormActivate() {
     canvas.clear();
     QStrokeMain::SaveDayRecord();
     const QString section = userSection(QStrokeMain::UserNo);
-    plotHistory(
-        canvas,
-        [&](const QString& key, const QString& def) { return ReadSetting(section, key, def); },
-        points_);
+    const SectionReader read = [&](const QString& key, const QString& def) {
+        return ReadSetting(section, key, def);
+    };
+    plotHistory(canvas, read, points_);
+    spokenText_ = historyText(read);
     update();
+    spokenChanged(this);
 }
 
 void frmResult::paintEvent(QPaintEvent*) {

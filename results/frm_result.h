@@ -4,6 +4,7 @@
 // and accuracy below. No controls, no input.
 #include "results/chart_plot.h"
 #include "shell/ui/page.h"
+#include "shell/ui/spoken.h"
 
 #include <QColor>
 #include <QFont>
@@ -36,7 +37,7 @@ class PixmapCanvas final : public ChartCanvas {
     bool dotted_ = false;
 };
 
-class frmResult final : public Page {
+class frmResult final : public Page, public Spoken {
     Q_OBJECT
   public:
     explicit frmResult(QWidget* parent = nullptr);
@@ -52,12 +53,17 @@ class frmResult final : public Page {
 
     static const QString kHelp;
 
+    // For a screen reader: the values of the chart as text.
+    QString spokenName() const override { return QStringLiteral("Speed and accuracy chart"); }
+    QString spokenText() const override { return spokenText_; }
+
   protected:
     void paintEvent(QPaintEvent* e) override;
 
   private:
     QPixmap frame_;
     QPixmap picture_;
+    QString spokenText_;
     ChartPoints points_;
     ChartCanvas* recorder_ = nullptr;
 };

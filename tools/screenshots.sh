@@ -8,15 +8,22 @@
 #
 #   bash tools/screenshots.sh [program] [scale]
 #
-# program: the built executable (default build/app/quill-stroke); scale: QT_SCALE_FACTOR
-# (default 1). Needs xvfb, openbox, xdotool, x11-utils and imagemagick:
+# program: the built executable (default build/app/quill-stroke); scale: QT_SCALE_FACTOR.
+# Without a scale it runs twice: at scale 1 into docs/ (the README's pictures) and at
+# scale 2 into docs/scale2/, where cut or blurred parts of a high-density screen show.
+# Needs xvfb, openbox, xdotool, x11-utils and imagemagick:
 #   apt-get install xvfb openbox xdotool x11-utils imagemagick
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-build/app/quill-stroke}
-scale=${2:-1}
+if [ -z "${2:-}" ]; then
+    bash "$0" "$program" 1
+    exec bash "$0" "$program" 2
+fi
+scale=$2
 out=docs
+[ "$scale" = 1 ] || out=docs/scale$scale
 [ -x "$program" ] || { echo "no program at $program: build it first (bash tools/qs build)" >&2; exit 1; }
 for tool in Xvfb openbox xdotool xwininfo import convert; do
     command -v "$tool" >/dev/null ||

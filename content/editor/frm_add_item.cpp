@@ -122,6 +122,7 @@ frmAddItem::frmAddItem(QWidget* parent)
 
     lstSelLevel = new QListWidget(this);
     lstSelLevel->setObjectName(QStringLiteral("lstSelLevel"));
+    lstSelLevel->setAccessibleName(QStringLiteral("Level"));
     lstSelLevel->setToolTip(QStringLiteral("Select level for input Sentence"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -129,12 +130,15 @@ frmAddItem::frmAddItem(QWidget* parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     Text1 = new HangulLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(QStringLiteral("New entry"));
+    Text1->setTabChangesFocus(true); // a field of the form: Tab goes on to the buttons
     Text1->setFont(arialFont(11.25));
     // A pasted text is never cut silently (a line edit keeps 32767 characters unless
     // told otherwise): what the files cannot hold is refused with a message at Add.
     Text1->setMaxLength(std::numeric_limits<int>::max());
     Text2 = new HangulTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setAccessibleName(QStringLiteral("Long text"));
     Text2->setFont(arialFont(11.25));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2->setTabChangesFocus(true); // Tab leaves the box; a tab in a long text is no use

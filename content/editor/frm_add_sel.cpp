@@ -12,6 +12,9 @@ namespace qs {
 namespace {
 
 // The click areas over the three disks of the picture (twips).
+// What each disk adds, for a screen reader (the picture says it only in pictures).
+constexpr const char* kDiskNames[3] = {"Add sentences", "Add a long text", "Add game words"};
+
 constexpr QRect kAreas[3] = {
     {1560, 1800, 1215, 1245}, // x, y, width, height
     {3480, 1800, 1155, 1245},
@@ -29,6 +32,9 @@ frmAddSel::frmAddSel(QWidget* parent) : Page(QStringLiteral("BackAddSel"), paren
         area->setGeometry(twRect(a.x(), a.y(), a.width(), a.height()));
         area->setCursor(Qt::PointingHandCursor);
         area->setAttribute(Qt::WA_TranslucentBackground);
+        // Tab reaches each disk and Enter or Space opens it, as a click does.
+        area->setFocusPolicy(Qt::StrongFocus);
+        area->setAccessibleName(QString::fromLatin1(kDiskNames[i]));
         connect(area, &ClickLabel::clicked, this, [this, i] { imgSelItem_Click(i); });
         imgSelItem_[i] = area;
     }

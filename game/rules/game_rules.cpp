@@ -66,6 +66,27 @@ KindRow kindRow(int b) {
     return {{10, 1, Normal}, {0, 0, int(std::nearbyint(2.5 * b))}};
 }
 
+static double luminance(Rgb c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+}
+
+double contrastRatio(Rgb a, Rgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::optional<Rgb> invaderPlate(Rgb ink) {
+    if (contrastRatio(ink, kBattleSkyTop) >= kLeastWordContrast &&
+        contrastRatio(ink, kBattleSkyBottom) >= kLeastWordContrast)
+        return std::nullopt;
+    constexpr Rgb kDark{0x33, 0x33, 0x33}, kLight{0xFF, 0xFF, 0xFF};
+    return contrastRatio(ink, kDark) >= contrastRatio(ink, kLight) ? kDark : kLight;
+}
+
 QString shotMessage(qint16 kind) {
     switch (kind) {
     case Fast:
@@ -362,6 +383,16 @@ void GameRules::PlaceInvader(int slot, const QString& caption, qint16 top, qint1
 void GameRules::RemoveInvader(int slot) {
     if (slot >= 1 && slot <= kInvaderSlots)
         invaders[size_t(slot)].alive = false;
+}
+
+int GameRules::lowestInvader() const {
+    int lowest = 0;
+    for (int s = 1; s <= kInvaderSlots; ++s) {
+        const Invader& inv = invaders[size_t(s)];
+        if (inv.alive && (lowest == 0 || inv.Top > invaders[size_t(lowest)].Top))
+            lowest = s;
+    }
+    return lowest;
 }
 
 int GameRules::invadersOnScreen() const {

@@ -95,6 +95,20 @@ KindRow kindRow(int b);
 // The message shown when an invader of this kind is shot (empty for Normal).
 QString shotMessage(qint16 kind);
 
+// The battle area's ground: a gradient from the sky colour at the top to the sand colour at
+// the bottom.
+inline constexpr Rgb kBattleSkyTop{0xDC, 0xEB, 0xF2};
+inline constexpr Rgb kBattleSkyBottom{0xF4, 0xF1, 0xE6};
+
+// The contrast ratio of two colours (relative luminance, sRGB), from 1 to 21.
+double contrastRatio(Rgb a, Rgb b);
+// The least contrast a word must have against what lies behind it.
+inline constexpr double kLeastWordContrast = 3.0;
+// What an invader of colour ink is painted on: nothing (std::nullopt) when the ink stands
+// out from the whole ground by kLeastWordContrast; else a plate behind the word, dark for a
+// light ink and white for a dark one, so that the word keeps its own colour and is read.
+std::optional<Rgb> invaderPlate(Rgb ink);
+
 // Points of a hit: 10 per character of the word, a Hangul syllable being one character
 // (code points, so a character outside the basic plane counts once too).
 int hitPoints(const QString& word);
@@ -194,6 +208,9 @@ class GameRules {
     void PlaceInvader(int slot, const QString& caption, qint16 top, qint16 left, InvaderInfo info);
     void RemoveInvader(int slot);
     int invadersOnScreen() const;
+    // The invader nearest the ground (the greatest Top; of two at one height the lower
+    // slot), or 0 when none is on screen: the word to shoot first.
+    int lowestInvader() const;
     // True while the game-over sequence runs.
     bool endingGame() const { return ending_; }
     // Game overs so far.

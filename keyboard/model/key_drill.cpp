@@ -127,6 +127,20 @@ void KeyDrill::light(QChar c, int code) {
     fingerShown_ = true;
 }
 
+QString KeyDrill::spokenTarget() const {
+    if (character_.isNull() || targetKey_ <= 0)
+        return QString();
+    QString text = QStringLiteral("Press ") + spokenCharacter(character_);
+    const auto fingers = keyboardFingers();
+    if (finger_ >= 0 && size_t(finger_) < fingers.size())
+        text += QStringLiteral(" with the ") + QString::fromLatin1(fingers[size_t(finger_)].spoken);
+    if (shiftState_ == 1)
+        text += QStringLiteral(", holding the left Shift");
+    else if (shiftState_ == 2)
+        text += QStringLiteral(", holding the right Shift");
+    return text + u'.';
+}
+
 KeyDrill::Press KeyDrill::press(int key, int mask) {
     lastRelease_ = {};
     if (key == kVkProcessKey)

@@ -77,6 +77,9 @@ class KeyDrill {
     // The finger whose mark is shown, once a target has been drawn.
     int finger() const { return finger_; }
     bool fingerShown() const { return fingerShown_; }
+    // The target in words, for a screen reader: "Press J with the right index finger.",
+    // with ", holding the left Shift" when a Shift key is lit; empty before the first target.
+    QString spokenTarget() const;
 
     qint32 levelHits() const { return levelHits_; }
     // Right keys still needed to finish the level (0 once it is over).

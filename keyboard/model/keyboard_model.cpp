@@ -74,16 +74,16 @@ constexpr KeyInfo kKeys[] = {
 };
 
 constexpr FingerInfo kFingers[] = {
-    {"LEFTHAND LAST FINGER",   2250, 4230, 210, 195},
-    {"LEFTHAND 3'TH FINGER",   2490, 3915, 225, 195},
-    {"LEFTHAND 2'ND FINGER",   2760, 3810, 225, 195},
-    {"LEFTHAND FIRST FINGER",  3135, 3945, 225, 195},
-    {"LEFTHAND THUMB",         3465, 4470, 255, 195},
-    {"RIGHTHAND THUMB",        4200, 4470, 195, 195},
-    {"RIGHTHAND FIRST FINGER", 4530, 3945, 240, 195},
-    {"RIGHTHAND 2'ND FINGER",  4920, 3825, 225, 195},
-    {"RIGHTHAND 3'TH FINGER",  5175, 3990, 240, 210},
-    {"RIGHTHAND LAST FINGER",  5430, 4245, 210, 195},
+    {"LEFTHAND LAST FINGER",   2250, 4230, 210, 195, "left little finger"},
+    {"LEFTHAND 3'TH FINGER",   2490, 3915, 225, 195, "left ring finger"},
+    {"LEFTHAND 2'ND FINGER",   2760, 3810, 225, 195, "left middle finger"},
+    {"LEFTHAND FIRST FINGER",  3135, 3945, 225, 195, "left index finger"},
+    {"LEFTHAND THUMB",         3465, 4470, 255, 195, "left thumb"},
+    {"RIGHTHAND THUMB",        4200, 4470, 195, 195, "right thumb"},
+    {"RIGHTHAND FIRST FINGER", 4530, 3945, 240, 195, "right index finger"},
+    {"RIGHTHAND 2'ND FINGER",  4920, 3825, 225, 195, "right middle finger"},
+    {"RIGHTHAND 3'TH FINGER",  5175, 3990, 240, 210, "right ring finger"},
+    {"RIGHTHAND LAST FINGER",  5430, 4245, 210, 195, "right little finger"},
 };
 
 // The Hangul jamo that the two-set layout puts on shifted keys, in lookup order:
@@ -152,6 +152,53 @@ int keyIndex(int code) {
 const KeyInfo* findKey(int code) {
     const int i = keyIndex(code);
     return i < 0 ? nullptr : &kKeys[i];
+}
+
+QString spokenCharacter(QChar c) {
+    struct Name {
+        char16_t c;
+        const char* name;
+    };
+    static constexpr Name kNames[] = {
+        {u' ', "space"},
+        {u'`', "grave accent"},
+        {u'~', "tilde"},
+        {u'!', "exclamation mark"},
+        {u'@', "at sign"},
+        {u'#', "number sign"},
+        {u'$', "dollar sign"},
+        {u'%', "percent sign"},
+        {u'^', "caret"},
+        {u'&', "ampersand"},
+        {u'*', "asterisk"},
+        {u'(', "left parenthesis"},
+        {u')', "right parenthesis"},
+        {u'-', "minus"},
+        {u'_', "underscore"},
+        {u'=', "equals sign"},
+        {u'+', "plus sign"},
+        {u'[', "left bracket"},
+        {u']', "right bracket"},
+        {u'{', "left brace"},
+        {u'}', "right brace"},
+        {u'\\', "backslash"},
+        {u'|', "vertical bar"},
+        {u';', "semicolon"},
+        {u':', "colon"},
+        {u'\'', "apostrophe"},
+        {u'"', "quotation mark"},
+        {u',', "comma"},
+        {u'<', "less-than sign"},
+        {u'.', "period"},
+        {u'>', "greater-than sign"},
+        {u'/', "slash"},
+        {u'?', "question mark"},
+    };
+    for (const Name& n : kNames) {
+        if (c.unicode() == n.c)
+            return QString::fromLatin1(n.name);
+    }
+    return QString(c);
 }
 
 std::span<const FingerInfo> keyboardFingers() {

@@ -41,6 +41,7 @@ int keyIndex(int code);
 struct FingerInfo {
     const char* name;             // as the drill shows it
     int left, top, width, height; // the fingertip mark, in twips
+    const char* spoken;           // as a screen reader says it ("left index finger")
 };
 // The ten fingers: 0..4 the left hand from the little finger to the thumb, 5..9 the right
 // hand from the thumb to the little finger.
@@ -66,6 +67,11 @@ TargetKey decodeTarget(int targetCode);
 QString pictureName(int keyCode, char letter);
 // Picture of the lit Shift key for shiftState 1 ("Key16LI") or 2 ("Key16RI").
 QString shiftPictureName(int shiftState);
+
+// How a screen reader should say a target character: its name for a symbol or a blank
+// ("colon", "space"), which some readers skip at their usual verbosity; the character
+// itself otherwise.
+QString spokenCharacter(QChar c);
 
 // The drill's levels.
 inline constexpr int kKeyLevelCount = 7;

@@ -19,6 +19,7 @@ frmParaSelect::frmParaSelect(const QString& folder, QWidget* parent) : QDialog(p
     setSizeGripEnabled(false);
 
     lstFile_ = new QListWidget(this);
+    lstFile_->setAccessibleName(QStringLiteral("Texts"));
     lstFile_->setObjectName(QStringLiteral("lstFile"));
     lstFile_->setGeometry(twRect(45, 30, 3555, 3375));
     lstFile_->setFont(arialFont(11.25));

@@ -64,9 +64,11 @@ constexpr int kViewLeft = 255;
 constexpr int kViewTops[] = {315, 645, 990, 1335, 1680};
 constexpr int kViewWidth = 7470;
 constexpr int kViewHeight = 270;
-constexpr int kInputLefts[] = {345, 345, 330, 345, 345};
+// The five boxes stand in one column: left and right edges alike (the third box of the
+// first drawing stood 15 twips further left than the others and looked misplaced).
+constexpr int kInputLefts[] = {345, 345, 345, 345, 345};
 constexpr int kInputTops[] = {2475, 2865, 3255, 3645, 4035};
-constexpr int kInputWidths[] = {7485, 7485, 7500, 7485, 7485};
+constexpr int kInputWidths[] = {7485, 7485, 7485, 7485, 7485};
 constexpr int kInputHeights[] = {390, 390, 390, 390, 420};
 
 // NanumGothicCoding draws a Hangul syllable exactly two Latin columns wide; at 15 pixels
@@ -128,6 +130,7 @@ frmParagraph::frmParagraph(QWidget* parent)
     for (int i = 0; i < kLines; ++i) {
         auto* box = new ParagraphInput(this);
         box->setObjectName(QStringLiteral("txtInput%1").arg(i));
+        box->setAccessibleName(QStringLiteral("Typing line %1").arg(i + 1));
         box->setGeometry(twRect(kInputLefts[i], kInputTops[i], kInputWidths[i], kInputHeights[i]));
         box->setFont(font);
         box->setFrame(false);

@@ -14,6 +14,7 @@
 #include "shell/input/two_set_keys.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/frame_widgets.h"
+#include "shell/ui/spoken.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -38,8 +39,24 @@ constexpr int kParagraphMode = 3;
 constexpr int kProverbLevel = content::kLevelCount - 1;
 constexpr int kWeakLevel = content::kLevelCount;
 
+// The row of marks, "o" right and "x" wrong, which a screen reader says as counts: a
+// reader spelling out "o o x o" says little.
+class MarksRow final : public QLabel, public Spoken {
+  public:
+    using QLabel::QLabel;
+    QString spokenName() const override {
+        const QString marks = text();
+        return QStringLiteral("Marks: %1 right / %2 wrong")
+            .arg(marks.count(u'o'))
+            .arg(marks.count(u'x'));
+    }
+    QString spokenText() const override { return QString(); }
+    QAccessible::Role spokenRole() const override { return QAccessible::StaticText; }
+};
+
+template <class Label = QLabel>
 QLabel* makeRow(QWidget* parent, const char* name, const QRect& place, const QColor& color) {
-    auto* label = new QLabel(parent);
+    auto* label = new Label(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
     label->setFont(fixedPitchFont(16));
@@ -66,12 +83,15 @@ frmSentence::frmSentence(QWidget* parent, LevelReader reader)
     setObjectName(QStringLiteral("frmSentence"));
 
     // As wide as the model row: 61 marks of 8 pixels after the 2-pixel indent need 490.
-    lblCheck_ = makeRow(this, "lblCheck", twRect(315, 555, 7380, 240), QColor(255, 0, 0));
+    lblCheck_ = makeRow<MarksRow>(this, "lblCheck", twRect(315, 555, 7380, 240), QColor(255, 0, 0));
     lblExm_ = makeRow(this, "lblExm", twRect(315, 990, 7380, 270), QColor(0, 0, 0));
     lblExm_->setToolTip(QStringLiteral("Display window"));
+    lblExm_->setAccessibleDescription(QStringLiteral("Model line"));
 
     txtInput_ = new HangulLineEdit(this);
     txtInput_->setObjectName(QStringLiteral("txtInput"));
+    txtInput_->setAccessibleName(QStringLiteral("Typing box"));
+    txtInput_->setAccessibleDescription(QStringLiteral("Type the model line above."));
     // 3 pixels wider than drawn (7500): the toolkit keeps 2 pixels free at either side of
     // the text and one for the caret, and 62 columns of 8 pixels must show unscrolled.
     txtInput_->setGeometry(twRect(315, 1725, 7545, 360));
@@ -98,6 +118,7 @@ frmSentence::frmSentence(QWidget* parent, LevelReader reader)
 
     lstLevel_ = new QListWidget(this);
     lstLevel_->setObjectName(QStringLiteral("lstLevel"));
+    lstLevel_->setAccessibleName(QStringLiteral("Level"));
     lstLevel_->setGeometry(twRect(3645, 2850, 4170, 1950));
     lstLevel_->setFont(arialFont(9.75));
     lstLevel_->setToolTip(QStringLiteral("Choice level"));

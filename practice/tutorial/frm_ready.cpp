@@ -91,6 +91,7 @@ frmReady::frmReady(QWidget* parent) : Page(QStringLiteral("BackReady"), parent) 
     imgTutor_->setObjectName(QStringLiteral("ImgTutor"));
     imgTutor_->setGeometry(twRect(75, 315, 2340, 4245));
     imgTutor_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgTutor_->setAccessibleName(QStringLiteral("Tutorial picture"));
 
     lblTitle_ = new QLabel(this);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));

@@ -149,3 +149,19 @@ TEST(PlotHistory, NoRecordsDrawNothing) {
     EXPECT_TRUE(c.calls.empty());
     EXPECT_EQ(pts.prevSpeedX, 1); // untouched, and never read for a first record
 }
+
+TEST(HistoryText, SaysEachDrawnRecordAndStopsWhereTheDrawingStops) {
+    struct Case {
+        Keys keys;
+        const char* text;
+    } cases[] = {
+        {records({}), "No days recorded yet."},
+        {records({{"150", "97"}}), "Day 1: speed 150, accuracy 97."},
+        {records({{"150", "97"}, {"", "abc"}, {"60", nullptr}, {"70", "96"}}),
+         "Day 1: speed 150, accuracy 97. Day 2: speed 0, accuracy 0. Day 3: speed 60."},
+        {records({{"100", "90"}, {"-5", "90"}}), "Day 1: speed 100, accuracy 90."},
+        {records({{"500", "150"}}), "Day 1: speed 500, accuracy 150."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(historyText(c.keys.reader()), QString::fromLatin1(c.text)) << c.text;
+}

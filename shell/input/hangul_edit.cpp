@@ -270,6 +270,8 @@ void HangulLineEdit::keyPressEvent(QKeyEvent* e) {
         return;
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
         e->accept(); // a single-line box has no use for a tab character
+        if (tabChangesFocus_)
+            focusNextPrevChild(e->key() == Qt::Key_Tab);
         return;
     }
     QLineEdit::keyPressEvent(e);

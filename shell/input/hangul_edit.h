@@ -50,6 +50,11 @@ class HangulLineEdit : public QLineEdit {
     // Commits the syllable being composed, if any.
     void commitComposition();
 
+    // Tab and Shift+Tab: on a typing page they are keys like any other (the key-down
+    // handler judges them and the box takes no tab character); in a form, where the box is
+    // one field among others, they move the focus on instead, after the handler.
+    void setTabChangesFocus(bool on) { tabChangesFocus_ = on; }
+
     // True while a syllable is being composed; preeditText() is that syllable (shown in
     // the box, not part of text()).
     bool isComposing() const;
@@ -102,6 +107,7 @@ class HangulLineEdit : public QLineEdit {
     std::unique_ptr<HangulInput> input_; // what both boxes share of typing
     bool indicator_ = true;
     bool emphasised_ = false;
+    bool tabChangesFocus_ = false;
 };
 
 // The mode badge of a HangulLineEdit shown beside the box instead of in it, for a box that

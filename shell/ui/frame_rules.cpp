@@ -60,6 +60,31 @@ QRect firstOuterGeometry(const QRect& available, QSize designOuter, QSize minimu
     return QRect(QPoint(left, top), size);
 }
 
+QRect fitDialogGeometry(const QRect& available, QSize wantedInner, QMargins frame,
+                        QSize minimumInner) {
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize inner = wantedInner.boundedTo(available.size() - extra).expandedTo(minimumInner);
+    const QSize outer = inner + extra;
+    const int left = available.left() + qMax(0, (available.width() - outer.width()) / 2);
+    const int top = available.top() + qMax(0, (available.height() - outer.height()) / 2);
+    return QRect(QPoint(left, top), outer);
+}
+
+FrameShortcut frameShortcutOf(VKey key) {
+    constexpr int kVk1 = 49, kVkNumpad1 = 97, kVkQ = 81, kVkF1 = 112;
+    if (key.shift == kCtrl) {
+        if (key.code >= kVk1 && key.code < kVk1 + 7)
+            return {FrameShortcut::Mode, key.code - kVk1};
+        if (key.code >= kVkNumpad1 && key.code < kVkNumpad1 + 7)
+            return {FrameShortcut::Mode, key.code - kVkNumpad1};
+        if (key.code == kVkQ)
+            return {FrameShortcut::Close};
+    }
+    if (key.shift == 0 && key.code == kVkF1)
+        return {FrameShortcut::Help};
+    return {};
+}
+
 // An image of width x height logical pixels at the picture's device pixel ratio.
 static QImage imageLike(const QImage& picture, int width, int height, QColor fill) {
     const qreal ratio = picture.isNull() ? 1.0 : picture.devicePixelRatio();

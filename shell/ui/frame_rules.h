@@ -1,7 +1,10 @@
 #pragma once
 // Widget-free rules of the main window: elapsed-time text, the Retry count, the stored
 // mode, page centring and the mode bar and options panel pictures.
+#include "shell/core/vkey.h"
+
 #include <QImage>
+#include <QMargins>
 #include <QString>
 
 namespace qs {
@@ -32,6 +35,26 @@ int centreOffsetTw(int clientTw, int pageTw);
 // at the minimum outer size, centred in the screen's available area (half of an odd
 // difference rounds down); on a screen too small for it, at the area's top left.
 QRect firstOuterGeometry(const QRect& available, QSize designOuter, QSize minimumOuter);
+
+// A dialog's outer rectangle (frame included) on a screen's available area: the wanted
+// inner size, cut to what the area holds around the frame, centred in the area (half of an
+// odd difference rounds down). The inner size never goes below minimumInner, so a screen
+// smaller than that shows the dialog from the area's top left.
+QRect fitDialogGeometry(const QRect& available, QSize wantedInner, QMargins frame,
+                        QSize minimumInner);
+
+// The keys that the program takes before any page or box judges them.
+struct FrameShortcut {
+    enum Kind { None, Mode, Close, Help };
+    Kind kind = None;
+    int mode = -1; // for Mode: the mode bar's button 0..6
+    bool operator==(const FrameShortcut&) const = default;
+};
+// Ctrl+1 .. Ctrl+7 (the digit row or the keypad) choose the modes in the mode bar's order,
+// Ctrl+Q closes the program as its Exit button does, F1 opens the help. Only Ctrl alone
+// counts with a digit or Q, and F1 only without modifiers, so Shift+Ctrl+1 and Alt+F1 stay
+// keys like any other.
+FrameShortcut frameShortcutOf(VKey key);
 
 // The mode bar's image for a bar of barWidth x barHeight pixels: the bar picture at the
 // left; when extend is true, the picture's right-most 97 columns are copied again and

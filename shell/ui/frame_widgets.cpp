@@ -58,6 +58,29 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
 }
 
+void ClickLabel::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (!e->isAutoRepeat() && e->modifiers() == Qt::NoModifier &&
+        (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    // Dark and light together, so that the ring shows on any picture under it.
+    QPainter p(this);
+    const QRect r = rect().adjusted(1, 1, -2, -2);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawRect(r);
+    p.setPen(QPen(QColor(0, 0, 160), 1, Qt::DashLine));
+    p.drawRect(r);
+}
+
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent) {}
 
 void PictureBox::setImage(const QImage& image) {

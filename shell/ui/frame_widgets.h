@@ -18,7 +18,9 @@ namespace qs {
 void fitListToItems(QListWidget* list);
 
 // A label (or an image, when given a pixmap) that reports clicks and double-clicks.
-// A click is a press and release of the left button inside the label.
+// A click is a press and release of the left button inside the label. Given a focus
+// policy that takes Tab, it is a keyboard control as well: Enter or Space is a click, and
+// a ring drawn inside its edge shows that it has the focus.
 class ClickLabel : public QLabel {
     Q_OBJECT
   public:
@@ -32,6 +34,8 @@ class ClickLabel : public QLabel {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     bool pressed_ = false;

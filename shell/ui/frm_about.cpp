@@ -64,6 +64,7 @@ frmAbout::frmAbout(QWidget* parent)
     Command2->setGeometry(twRect(5010, 3330, 660, 540));
     Command2->setAutoDefault(false);
     Command2->setToolTip(QStringLiteral("Help"));
+    Command2->setAccessibleName(QStringLiteral("Help"));
     // Every copy of the badge, so the button paints the one of its screen's density.
     const QIcon helpPicture = loadIcon(QStringLiteral("HelpButton"));
     if (helpPicture.isNull()) {

@@ -10,13 +10,16 @@
 #include "shell/core/version.h"
 #include "shell/input/desktop_input.h"
 #include "shell/input/hangul_edit.h"
+#include "shell/input/keycodes.h"
 #include "shell/ui/fonts.h"
 #include "shell/ui/frame_rules.h"
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_about.h"
+#include "shell/ui/help_window.h"
 #include "shell/ui/shown_text.h"
 #include "shell/ui/signin.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -74,20 +78,25 @@ constexpr ModeButton kModeButtons[8] = {
 
 struct StatusLabel {
     int left, top, width, height;
-    const char* text; // fixed caption, or nullptr for a readout
-    const char* tip;  // UTF-8
+    const char* text;   // fixed caption, or nullptr for a readout
+    const char* tip;    // UTF-8
+    const char* spoken; // what it is, in English, for a screen reader
 };
 // Indexed by lblTool index.
 const StatusLabel kStatusLabels[8] = {
-    {765, 210, 1155, 195, nullptr, "각 과정의 시작후 경과시간"},
-    {2805, 0, 690, 210, nullptr, "글쇠의 입력 속도"},
-    {2805, 210, 690, 195, nullptr, "문자와 낱말의 정확도"},
-    {765, 0, 1155, 210, nullptr, "프로그램 시작후 경과한 시간"},
-    {0, -15, 780, 210, "Total", "running time"},
-    {0, 195, 780, 195, "Step", "Odometer"},
-    {1905, -15, 915, 210, "Speed", "Input speed"},
-    {1905, 195, 915, 195, "Acc'y", "Typing acc'y"},
+    {765, 210, 1155, 195, nullptr, "각 과정의 시작후 경과시간", "Time on this page"},
+    {2805, 0, 690, 210, nullptr, "글쇠의 입력 속도", "Speed, keystrokes per minute"},
+    {2805, 210, 690, 195, nullptr, "문자와 낱말의 정확도", "Accuracy, percent"},
+    {765, 0, 1155, 210, nullptr, "프로그램 시작후 경과한 시간", "Time since signing in"},
+    {0, -15, 780, 210, "Total", "running time", "Total"},
+    {0, 195, 780, 195, "Step", "Odometer", "Step"},
+    {1905, -15, 915, 210, "Speed", "Input speed", "Speed"},
+    {1905, 195, 915, 195, "Acc'y", "Typing acc'y", "Accuracy"},
 };
+
+QSize extraOf(const QMargins& frame) {
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
 
 double now() {
     const Clock* clock = services().clock;
@@ -203,6 +212,8 @@ frmMain::frmMain(PageFactory pages, QWidget* parent)
     setMinimumSize(tw(kMinOuterWidthTw), tw(kMinOuterHeightTw));
     resize(tw(kDesignWidthTw), tw(kDesignHeightTw)); // held at the minimum
     setFrame(this);
+    // From here on, for the sign-in windows and every box as well (F1 opens help there).
+    qApp->installEventFilter(this);
 }
 
 frmMain::~frmMain() {
@@ -255,6 +266,8 @@ void frmMain::buildModeBar() {
         name->setTextFormat(Qt::PlainText);
         name->setAlignment(Qt::AlignRight | Qt::AlignTop);
         name->setToolTip(QStringLiteral("Double click!"));
+        name->setAccessibleDescription(
+            QStringLiteral("The user practising. Double-click to change the user."));
         setTextColour(name, i == 0 ? QColor(Qt::black) : kShadowGrey);
         connect(name, &ClickLabel::doubleClicked, this, &frmMain::lblUserName_DblClick);
         lblUserName_[i] = name;
@@ -266,6 +279,9 @@ void frmMain::buildModeBar() {
         img->setGeometry(twRect(b.left, b.top, b.width, b.height));
         img->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         img->setToolTip(QString::fromLatin1(b.tip));
+        img->setAccessibleName(QString::fromLatin1(b.tip));
+        img->setAccessibleDescription(i < 7 ? QStringLiteral("Ctrl+%1").arg(i + 1)
+                                            : QStringLiteral("Ctrl+Q"));
         img->setCursor(Qt::PointingHandCursor);
         connect(img, &ClickLabel::clicked, this, [this, i] { imgSelPan_ClickedByUser(i); });
         imgSelPan_[i] = img;
@@ -282,6 +298,7 @@ void frmMain::buildOptionsPanel() {
     Command1_ = new QPushButton(QStringLiteral("Info"), picTools_);
     Command1_->setFont(arialFont(9.75));
     Command1_->setToolTip(QStringLiteral("More Infomation"));
+    Command1_->setAccessibleDescription(QStringLiteral("About the program, and its help"));
     Command1_->setFocusPolicy(Qt::TabFocus);
     connect(Command1_, &QPushButton::clicked, this, [this] { ShowAbout(this); });
 
@@ -293,6 +310,9 @@ void frmMain::buildOptionsPanel() {
             [this] { txtRecur_->setFocus(Qt::OtherFocusReason); });
 
     txtRecur_ = new RecurEdit(picTools_);
+    txtRecur_->setAccessibleName(QStringLiteral("Retry count"));
+    txtRecur_->setAccessibleDescription(
+        QStringLiteral("How many times each exercise repeats. Enter returns to the page."));
     txtRecur_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtRecur_->setFont(arialFont(9));
     txtRecur_->setTextMargins(0, 0, 0, 0);
@@ -307,6 +327,7 @@ void frmMain::buildOptionsPanel() {
             [this] { chkSound_->setChecked(!chkSound_->isChecked()); });
 
     chkSound_ = new QCheckBox(picTools_);
+    chkSound_->setAccessibleName(QStringLiteral("Sound"));
     chkSound_->setFocusPolicy(Qt::TabFocus);
     connect(chkSound_, &QCheckBox::toggled, this, &frmMain::chkSound_Click);
 }
@@ -326,6 +347,7 @@ void frmMain::buildHelperBar() {
     lblHelperSay_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(lblHelperSay_, kHelperGreen);
     lblHelperSay_->setToolTip(QStringLiteral("View help!"));
+    lblHelperSay_->setAccessibleDescription(QStringLiteral("Help line. F1 opens the help."));
     setHelperSay(QStringLiteral("View Help!"));
 
     picStatus_ = new QWidget(picHelper_);
@@ -345,6 +367,7 @@ void frmMain::buildHelperBar() {
         if (s.text)
             label->setText(QString::fromLatin1(s.text));
         label->setToolTip(QString::fromUtf8(s.tip));
+        label->setAccessibleDescription(QString::fromLatin1(s.spoken));
         lblTool_[i] = label;
     }
 }
@@ -447,8 +470,13 @@ Page* frmMain::pageFor(int mode) {
                 << "making the page of mode" << mode << "failed:" << caughtFailure();
             pages_[mode] = nullptr;
         }
-        if (pages_[mode])
+        if (pages_[mode]) {
             pages_[mode]->hide();
+            // What a screen reader calls the page (when it says nothing of its own).
+            if (pages_[mode]->accessibleName().isEmpty())
+                pages_[mode]->setAccessibleName(QString::fromLatin1(kModeButtons[mode].tip) +
+                                                QStringLiteral(" page"));
+        }
     }
     return pages_[mode];
 }
@@ -698,16 +726,23 @@ QMargins frmMain::windowFrame() const {
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
-static QSize extraOf(const QMargins& frame) {
-    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+// The least size of the window inside its frame: the minimum outer size less the frame,
+// and never so small that the page would not fit whole between the bars (a tall frame or
+// bars grown for the screen's font would otherwise cut the bottom of the page off).
+QSize frmMain::minimumInner(const QMargins& frame) const {
+    const QSize byOuter = twSize(kMinOuterWidthTw, kMinOuterHeightTw) - extraOf(frame);
+    const QSize page = twSize(kPageWidthTw, kPageHeightTw);
+    const QSize content(page.width() + picTools_->width(),
+                        picPans_->height() + page.height() + picHelper_->height());
+    return byOuter.expandedTo(content);
 }
 
 // The window's first size and place are those of its outer rectangle, frame included:
 // the minimum outer size, centred on its screen's available area.
 void frmMain::placeOnScreen() {
     const QMargins frame = windowFrame();
-    const QSize minimumOuter = twSize(kMinOuterWidthTw, kMinOuterHeightTw);
-    setMinimumSize(minimumOuter - extraOf(frame));
+    const QSize minimumOuter = minimumInner(frame) + extraOf(frame);
+    setMinimumSize(minimumInner(frame));
     const QScreen* s = screen();
     const QRect available = s ? s->availableGeometry() : QRect(QPoint(0, 0), minimumOuter);
     const QRect outer =
@@ -753,21 +788,77 @@ void frmMain::resizeEvent(QResizeEvent* e) {
         return;
     placeOnceFramed();
     // The outer size counts the window frame; the minimum follows it once it is known.
-    const QSize frameExtra = extraOf(windowFrame());
-    const QSize minimum(tw(kMinOuterWidthTw) - frameExtra.width(),
-                        tw(kMinOuterHeightTw) - frameExtra.height());
+    const QSize minimum = minimumInner(windowFrame());
     if (minimumSize() != minimum)
         setMinimumSize(minimum);
-    const QSize outer = size() + frameExtra;
-    if (outer.height() < tw(kMinOuterHeightTw)) {
+    if (height() < minimum.height()) {
         resize(width(), minimum.height());
         return;
     }
-    if (outer.width() < tw(kMinOuterWidthTw)) {
+    if (width() < minimum.width()) {
         resize(minimum.width(), height());
         return;
     }
     layoutModeBar(); // its extension depends on the outer width
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, event);
+    // A key that nobody takes travels on from the focus widget to its parents, and comes
+    // here again each time; it is judged the same way at each, as it stays in one window.
+    const auto& key = *static_cast<const QKeyEvent*>(event);
+    if (type == QEvent::KeyRelease) {
+        // The release of a key taken as a shortcut goes nowhere either: the page that
+        // shows by then never saw its press.
+        if (takenKeys_.contains(key.key())) {
+            if (!key.isAutoRepeat())
+                takenKeys_.removeOne(key.key());
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (takeShortcut(watched, key)) {
+        if (!takenKeys_.contains(key.key()))
+            takenKeys_.append(key.key());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::takeShortcut(QObject* receiver, const QKeyEvent& key) {
+    const FrameShortcut shortcut = frameShortcutOf(toVKey(key));
+    if (shortcut.kind == FrameShortcut::None || !receiver->isWidgetType())
+        return false;
+    QWidget* window = static_cast<QWidget*>(receiver)->window();
+    if (shortcut.kind == FrameShortcut::Help) {
+        // From every window of the program but the help itself.
+        if (qobject_cast<HelpWindow*>(window))
+            return false;
+        if (!key.isAutoRepeat())
+            showHelp(window);
+        return true;
+    }
+    // The modes and the exit belong to the main window, and not while a box is open over it
+    // (its answer decides what happens next).
+    if (window != this || QApplication::activeModalWidget() != nullptr)
+        return false;
+    if (key.isAutoRepeat())
+        return true; // a held key chooses once
+    imgSelPan_ClickedByUser(shortcut.kind == FrameShortcut::Close ? 7 : shortcut.mode);
+    return true;
+}
+
+void frmMain::showHelp(QWidget* over) {
+    // After the key's handling has ended, so that the modal help does not run inside it.
+    QTimer::singleShot(0, this, [this, over = QPointer<QWidget>(over)] {
+        if (helpShown_)
+            return;
+        helpShown_ = true;
+        ShowHelp(over ? over.data() : this);
+        helpShown_ = false;
+    });
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

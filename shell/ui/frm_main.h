@@ -11,12 +11,14 @@
 #include "shell/ui/page.h"
 
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
 #include <QMargins>
 #include <array>
 #include <functional>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -104,11 +106,17 @@ class frmMain : public QMainWindow, public MainFrame {
     // (and never offscreen). Tests stand in a frame here.
     virtual QMargins windowFrame() const;
     void closeEvent(QCloseEvent* e) override;
+    // The program's own keys (Ctrl+1..7, Ctrl+Q, F1), taken from every key press in the
+    // application before the widget it is meant for sees it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool takeShortcut(QObject* receiver, const QKeyEvent& key);
+    void showHelp(QWidget* over);
     void buildModeBar();
     void buildOptionsPanel();
     void buildHelperBar();
+    QSize minimumInner(const QMargins& frame) const;
     void placeOnScreen();
     void placeOnceFramed();
     void loadArt();
@@ -155,6 +163,8 @@ class frmMain : public QMainWindow, public MainFrame {
     bool troubleTold_ = false;
     SettingsStore* store_ = nullptr; // the store whose trouble handler is ours
     bool inRecurChange_ = false;
+    bool helpShown_ = false;
+    QList<int> takenKeys_; // Qt keys of shortcut presses whose releases are taken too
     bool placed_ = false;  // first size and place given (with the frame then known)
     QMargins placedFrame_; // the frame they were given with
     bool artLoaded_ = false;

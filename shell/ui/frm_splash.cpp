@@ -28,6 +28,9 @@ frmSplash::frmSplash(std::function<void()> gotUserInfo, QWidget* parent)
     Combo1 = new QComboBox(this);
     Combo1->setEditable(false);
     Combo1->setGeometry(twRect(4020, 3030, 1815, 360));
+    Combo1->setAccessibleName(QStringLiteral("User"));
+    Combo1->setAccessibleDescription(
+        QStringLiteral("Choose your name; Enter, Space or Escape signs in."));
 
     Command2 = new QPushButton(QStringLiteral("Ok ! (Enter)"), this);
     Command2->setGeometry(twRect(4020, 3405, 1800, 300));

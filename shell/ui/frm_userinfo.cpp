@@ -74,6 +74,9 @@ void frmUserInfo::setSlot(int n, const QString& name) {
     // A long name is cut off on the button; the tooltip shows it whole
     // (as plain text: a tooltip that looks like markup would be rendered, images included).
     cmdUser_[n - 1]->setToolTip(name.isEmpty() ? QString() : Qt::convertFromPlainText(name));
+    // A free slot's button shows nothing; a screen reader still names it.
+    cmdUser_[n - 1]->setAccessibleName(name.isEmpty() ? QStringLiteral("Free slot %1").arg(n)
+                                                      : QStringLiteral("%1 %2").arg(n).arg(name));
 }
 
 void frmUserInfo::cmdUser_Click(int n) {

@@ -2,6 +2,7 @@
 // The program's own help: an English HTML guide compiled into the program
 // (:/help/qstroke.html), shown in a modal window with a table of contents.
 #include <QDialog>
+#include <QSize>
 
 class QPushButton;
 class QTextBrowser;
@@ -15,6 +16,13 @@ class HelpWindow : public QDialog {
 
     QTextBrowser* txtHelp; // the guide, opened at its contents
     QPushButton* cmdClose; // "Close"
+
+    // The size the guide is meant to be read at, when the screen holds it.
+    static constexpr QSize kWantedSize{640, 560};
+
+  private:
+    // Sizes and places the window so that it is whole on its owner's screen.
+    void fitToScreen();
 };
 
 // Resource address of the help guide.

@@ -26,8 +26,11 @@
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/frm_userinfo.h"
 #include "shell/ui/session_end.h"
+#include "shell/ui/help_window.h"
+#include "shell/ui/spoken.h"
 #include "tests/support/fixtures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +44,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <chrono>
 #include <csignal>
@@ -60,6 +64,28 @@ namespace {
 const QString kSentenceHelp = QStringLiteral("Be skilled of keyboard through key positon words "
                                              "and proverb. Show speed and accuacy through "
                                              "press key.");
+
+// The controls of a window's accessible tree that take the focus, are shown and have no
+// name: what a screen reader could only call "unlabelled".
+QStringList namelessControls(QWidget* window) {
+    QStringList found;
+    std::function<void(QAccessibleInterface*, const QString&)> walk =
+        [&](QAccessibleInterface* node, const QString& path) {
+            if (!node || !node->isValid() || node->state().invisible)
+                return;
+            QString here = path + u'/';
+            if (QObject* o = node->object())
+                here += QString::fromLatin1(o->metaObject()->className()) + u':' + o->objectName();
+            else
+                here += QStringLiteral("item");
+            if (node->state().focusable && node->text(QAccessible::Name).trimmed().isEmpty())
+                found << here;
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i), here);
+        };
+    walk(QAccessible::queryAccessibleInterface(window), QString());
+    return found;
+}
 
 class ProgramTest : public ServicesFixture {
   protected:
@@ -780,6 +806,130 @@ TEST_F(ProgramTest, EveryModeButtonShowsItsPageCentredWithItsHelpAndNoMessage) {
     }
     EXPECT_TRUE(dialogs.messages.empty());
     expectAllScriptedWindowsRan();
+}
+
+// A user who never touches the mouse: signs in, goes through every mode with Ctrl+1..7,
+// practises, adds an entry through a disk reached by Tab, and closes with Ctrl+Q. Every
+// window met on the way names each of its focusable controls for a screen reader.
+TEST_F(ProgramTest, EverythingIsDoneByKeyboardAndEveryControlMetHasAName) {
+    addUser(1, QStringLiteral("Ann"));
+    create();
+    onNext<frmSplash>([](frmSplash& splash) {
+        EXPECT_EQ(namelessControls(&splash).join(u' ').toStdString(), "");
+        QTest::keyClick(&splash, Qt::Key_Return);
+    });
+    main->start();
+    expectAllScriptedWindowsRan();
+    activate();
+    auto ctrl = [this](Qt::Key digit) {
+        ASSERT_NE(typingTarget(), nullptr) << "no focus before Ctrl+" << char(digit);
+        QTest::keyClick(typingTarget(), digit, Qt::ControlModifier);
+    };
+    EXPECT_EQ(namelessControls(main.get()).join(u' ').toStdString(), "") << "tutorial";
+
+    // Key drill: the target is said with its finger, and a right key counts.
+    random.values = {0.5};
+    ctrl(Qt::Key_2);
+    auto* drill = shown<frmKeyboard>(1);
+    ASSERT_NE(drill, nullptr);
+    ASSERT_EQ(typingTarget(), drill);
+    EXPECT_EQ(accessibleNameOf(drill), QStringLiteral("Key drill: Press F with the left index "
+                                                      "finger."));
+    QTest::keyClick(typingTarget(), Qt::Key_F);
+    EXPECT_EQ(drill->drill().rightTotal(), 1);
+    EXPECT_TRUE(accessibleDescriptionOf(drill).startsWith(QStringLiteral("Right 1, wrong 0.")))
+        << accessibleDescriptionOf(drill).toStdString();
+    EXPECT_EQ(namelessControls(main.get()).join(u' ').toStdString(), "") << "key drill";
+
+    // Sentence: the marks are said as counts.
+    ctrl(Qt::Key_3);
+    auto* sentence = shown<frmSentence>(2);
+    ASSERT_NE(sentence, nullptr);
+    const QString model = row(sentence, "lblExm")->text();
+    ASSERT_GE(model.size(), 2);
+    QTest::keyClicks(typingTarget(), model.left(2));
+    QTest::keyClick(typingTarget(), Qt::Key_Dollar);
+    EXPECT_EQ(accessibleNameOf(row(sentence, "lblCheck")),
+              QStringLiteral("Marks: 2 right / 1 wrong"));
+    EXPECT_EQ(namelessControls(main.get()).join(u' ').toStdString(), "") << "sentence";
+
+    // Paragraph: the chooser opens; Enter takes the text shown first.
+    onNext<frmParaSelect>([](frmParaSelect& chooser) {
+        EXPECT_EQ(namelessControls(&chooser).join(u' ').toStdString(), "");
+        QTest::keyClick(chooser.lstFile(), Qt::Key_Return);
+    });
+    ctrl(Qt::Key_4);
+    expectAllScriptedWindowsRan();
+    activate();
+    ASSERT_NE(shown<frmParagraph>(3), nullptr);
+    EXPECT_EQ(namelessControls(main.get()).join(u' ').toStdString(), "") << "paragraph";
+
+    // Game: the battle area says the shield, the score and the word to shoot first.
+    ctrl(Qt::Key_5);
+    auto* game = shown<frmGame>(4);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(accessibleDescriptionOf(game->picBattleArea()),
+              QStringLiteral("Shield 10 of 10, score 0. No words falling."));
+    game->rules().PlaceInvader(3, QStringLiteral("low"), 900, 0, kindRow(1).info);
+    game->rules().PlaceInvader(4, QStringLiteral("high"), 100, 0, kindRow(1).info);
+    EXPECT_EQ(accessibleDescriptionOf(game->picBattleArea()),
+              QStringLiteral("Shield 10 of 10, score 0. Lowest word: low, 2 falling."));
+    game->rules().ClearInvaders();
+    EXPECT_EQ(namelessControls(main.get()).join(u' ').toStdString(), "") << "game";
+
+    // Result: the chart's values as text.
+    ctrl(Qt::Key_6);
+    auto* result = shown<frmResult>(5);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(accessibleDescriptionOf(result),
+              historyText([this](const QString& k, const QString& d) {
+                  return store->read(QStringLiteral("user1"), k, d);
+              }));
+
+    // Add Item: Tab reaches the first disk, Enter opens it; the level list, the entry and
+    // Enter add a word; Tab reaches Exit.
+    ctrl(Qt::Key_7);
+    auto* editor = shown<frmAddSel>(6);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(typingTarget(), editor);
+    EXPECT_EQ(namelessControls(main.get()).join(u' ').toStdString(), "") << "add item";
+    QTest::keyClick(typingTarget(), Qt::Key_Tab);
+    ASSERT_EQ(typingTarget(), editor->imgSelItem(0));
+    onNext<frmAddItem>([](frmAddItem& d) {
+        EXPECT_EQ(namelessControls(&d).join(u' ').toStdString(), "");
+        QTest::keyClick(d.lstSelLevel, Qt::Key_Home);
+        QTest::keyClick(d.lstSelLevel, Qt::Key_Down);
+        QTest::keyClick(d.lstSelLevel, Qt::Key_Return);
+        QTest::keyClicks(d.Text1, QStringLiteral("keyboardword"));
+        QTest::keyClick(d.Text1, Qt::Key_Return);
+        // Tab on to Exit, and Space presses it.
+        for (int i = 0; i < 6 && d.focusWidget() != d.Command4; ++i)
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(d.focusWidget(), d.Command4)
+            << (d.focusWidget() ? d.focusWidget()->objectName().toStdString() : "none");
+        QTest::keyClick(d.Command4, Qt::Key_Space);
+        EXPECT_FALSE(d.isVisible());
+    });
+    QTest::keyClick(typingTarget(), Qt::Key_Return);
+    expectAllScriptedWindowsRan();
+    activate(); // the editor has closed: the window manager activates the window
+    EXPECT_EQ(typingTarget(), editor->imgSelItem(0));
+    EXPECT_TRUE(dialogs.messages.empty());
+    sentence->lstLevel()->setCurrentRow(1);
+    EXPECT_TRUE(sentence->sentences().contains(QStringLiteral("keyboardword")));
+
+    // F1 from the page, then Ctrl+Q from the page.
+    onNext<HelpWindow>([](HelpWindow& h) {
+        EXPECT_EQ(namelessControls(&h).join(u' ').toStdString(), "");
+        QTest::keyClick(h.txtHelp, Qt::Key_Escape);
+    });
+    QTest::keyClick(typingTarget(), Qt::Key_F1);
+    QCoreApplication::processEvents();
+    expectAllScriptedWindowsRan();
+    activate();
+    ctrl(Qt::Key_Q);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("6"));
 }
 
 TEST_F(ProgramTest, AModeClickedWhileTheSentencePageIsMadeIsTakenAfterwardsOnce) {

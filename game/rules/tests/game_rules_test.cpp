@@ -134,6 +134,36 @@ TEST(GameTables, EndDrawsComeHalfAsOftenAsTheOthers) {
         EXPECT_NEAR(count[b], n / 50, 2) << b;
 }
 
+TEST(GameColours, ContrastRatioOfKnownPairs) {
+    struct Case {
+        Rgb a, b;
+        double ratio;
+    } cases[] = {
+        {{0, 0, 0}, {255, 255, 255}, 21.0},      {{255, 255, 255}, {0, 0, 0}, 21.0},
+        {{128, 128, 128}, {128, 128, 128}, 1.0}, {{192, 192, 192}, kBattleSkyTop, 1.49},
+        {{0, 0, 128}, {255, 255, 255}, 16.01},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01) << c.ratio;
+}
+
+TEST(GameColours, EveryInvaderWordStandsOutFromWhatIsBehindIt) {
+    for (int b = 1; b <= 51; ++b) {
+        const Rgb ink = kindRow(b).colour;
+        if (const std::optional<Rgb> plate = invaderPlate(ink)) {
+            EXPECT_GE(contrastRatio(ink, *plate), kLeastWordContrast) << b;
+        } else {
+            EXPECT_GE(contrastRatio(ink, kBattleSkyTop), kLeastWordContrast) << b;
+            EXPECT_GE(contrastRatio(ink, kBattleSkyBottom), kLeastWordContrast) << b;
+        }
+    }
+    // The pale grey of Normal invaders needs a plate (about 1.5 : 1 on the sky); the
+    // console's dark colours do not.
+    EXPECT_TRUE(invaderPlate(Rgb{192, 192, 192}).has_value());
+    EXPECT_FALSE(invaderPlate(Rgb{0, 0, 128}).has_value());
+    EXPECT_FALSE(invaderPlate(Rgb{128, 0, 0}).has_value());
+}
+
 TEST(GameTables, WordIndexAndShotWordAndPoints) {
     struct Pick {
         double r;
@@ -155,6 +185,25 @@ TEST(GameTables, WordIndexAndShotWordAndPoints) {
 }
 
 // ---- Spawning ------------------------------------------------------------------------
+
+TEST_F(Game, TheLowestInvaderIsTheOneNearestTheGround) {
+    EXPECT_EQ(game.lowestInvader(), 0);
+    struct Step {
+        int slot;
+        qint16 top; // -1: the slot's invader is removed
+        int lowest;
+    } steps[] = {
+        {7, 300, 7}, {3, 900, 3},  {12, 900, 3}, // the same height: the lower slot
+        {3, -1, 12}, {1, 100, 12}, {12, -1, 7},  {7, -1, 1}, {1, -1, 0},
+    };
+    for (const Step& s : steps) {
+        if (s.top < 0)
+            game.RemoveInvader(s.slot);
+        else
+            place(s.slot, QStringLiteral("w%1").arg(s.slot), s.top);
+        EXPECT_EQ(game.lowestInvader(), s.lowest) << s.slot << " " << s.top;
+    }
+}
 
 TEST_F(Game, FirstTickSpawnsAtOnceThenAfterMoreThanTheGap) {
     game.LoadWords({QStringLiteral("cat")});

@@ -89,6 +89,27 @@ TEST_F(KeyDrillTest, ATargetLightsItsKeyItsShiftAndItsFinger) {
     EXPECT_EQ(drill.picture(186), QStringLiteral("Key186I"));
 }
 
+TEST_F(KeyDrillTest, TheTargetIsSaidWithItsFingerAndItsShift) {
+    EXPECT_TRUE(drill.spokenTarget().isEmpty()); // nothing drawn yet
+    struct Case {
+        int level;
+        char16_t c;
+        const char* said;
+    } cases[] = {
+        {0, u'J', "Press J with the right index finger."},
+        {0, u'A', "Press A with the left little finger."},
+        {6, u':', "Press colon with the right little finger, holding the left Shift."},
+        {6, u'!', "Press exclamation mark with the left little finger, holding the right Shift."},
+        {6, u';', "Press semicolon with the right little finger."},
+        {6, u'\\', "Press backslash with the right little finger."},
+        {6, u'5', "Press 5 with the left index finger."},
+    };
+    for (const Case& c : cases) {
+        start(c.level, QChar(c.c));
+        EXPECT_EQ(drill.spokenTarget(), QString::fromLatin1(c.said)) << char(c.c);
+    }
+}
+
 TEST_F(KeyDrillTest, PressAndReleaseLeaveThePictureOfTheirCase) {
     struct Case {
         const char* what;

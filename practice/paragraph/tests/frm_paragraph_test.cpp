@@ -172,12 +172,15 @@ TEST_F(ParagraphPage, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(page->size(), twSize(8100, 5100));
     const int viewTops[] = {315, 645, 990, 1335, 1680};
     const QRect inputs[] = {twRect(345, 2475, 7485, 390), twRect(345, 2865, 7485, 390),
-                            twRect(330, 3255, 7500, 390), twRect(345, 3645, 7485, 390),
+                            twRect(345, 3255, 7485, 390), twRect(345, 3645, 7485, 390),
                             twRect(345, 4035, 7485, 420)};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(page->lblView(i)->geometry(), twRect(255, viewTops[i], 7470, 270)) << i;
         EXPECT_EQ(page->lblCheck(i)->geometry(), page->lblView(i)->geometry()) << i;
         EXPECT_EQ(box(i)->geometry(), inputs[i]) << i;
+        // one column: every box's edges at the first box's
+        EXPECT_EQ(box(i)->x(), box(0)->x()) << i;
+        EXPECT_EQ(box(i)->geometry().right(), box(0)->geometry().right()) << i;
         EXPECT_FALSE(box(i)->isEnabled()) << i;
         EXPECT_FALSE(box(i)->hasFrame());
         EXPECT_EQ(box(i)->palette().color(QPalette::Base), QColor(224, 224, 224));

@@ -351,6 +351,18 @@ TEST_F(HangulEditTest, TabReachesTheHandlerAndKeepsTheFocus) {
     EXPECT_EQ(edit->text(), u("ab가")); // committed, no tab character
 }
 
+TEST_F(HangulEditTest, InAFormTabCommitsAndMovesTheFocusOn) {
+    edit->setTabChangesFocus(true);
+    edit->setHangulMode(true);
+    type("rk");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(edit->text(), u("가")); // committed, no tab character
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.back().code, 9); // the handler still saw it
+}
+
 TEST_F(HangulEditTest, InjectedBlankPassesHandlerAndChange) {
     edit->setHangulMode(true);
     type("rk");

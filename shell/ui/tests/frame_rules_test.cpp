@@ -94,6 +94,59 @@ TEST(FrameRules, FirstOuterGeometryIsTheMinimumCentredInTheAvailableArea) {
             << c.available.width();
 }
 
+TEST(FrameRules, DialogsAreCutToTheAvailableAreaWithTheirFrameAndCentred) {
+    const QMargins frame(4, 24, 4, 4);
+    const QSize minimum(200, 150);
+    struct Case {
+        QRect available;
+        QSize wanted;
+        QRect outer;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, {640, 560}, {636, 246, 648, 588}}, // fits as wanted
+        {{0, 0, 960, 540}, {640, 560}, {156, 0, 648, 540}},     // a 1080-line screen at 2x
+        {{0, 30, 960, 510}, {640, 560}, {156, 30, 648, 510}},   // with a panel on top
+        {{0, 0, 600, 400}, {640, 560}, {0, 0, 600, 400}},       // both ways
+        {{0, 0, 100, 100}, {640, 560}, {0, 0, 208, 178}},       // never below the minimum
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitDialogGeometry(c.available, c.wanted, frame, minimum), c.outer)
+            << c.available.width() << "x" << c.available.height();
+}
+
+TEST(FrameShortcuts, CtrlDigitsChooseModesCtrlQClosesF1Helps) {
+    using S = FrameShortcut;
+    struct Case {
+        int code, mask;
+        S shortcut;
+    } cases[] = {
+        {49, kCtrl, {S::Mode, 0}},
+        {55, kCtrl, {S::Mode, 6}},
+        {97, kCtrl, {S::Mode, 0}},
+        {103, kCtrl, {S::Mode, 6}}, // keypad
+        {48, kCtrl, {}},
+        {56, kCtrl, {}}, // 0 and 8: no mode
+        {96, kCtrl, {}},
+        {104, kCtrl, {}},
+        {49, 0, {}},
+        {49, kShift, {}},
+        {49, kCtrl | kShift, {}},
+        {49, kCtrl | kAlt, {}},
+        {81, kCtrl, {S::Close}},
+        {81, 0, {}},
+        {81, kCtrl | kShift, {}},
+        {112, 0, {S::Help}},
+        {112, kCtrl, {}},
+        {112, kAlt, {}},
+        {113, 0, {}},
+        {0, kCtrl, {}},
+    };
+    for (const Case& c : cases) {
+        const S got = frameShortcutOf(VKey{c.code, c.mask});
+        EXPECT_EQ(got.kind, c.shortcut.kind) << c.code << " mask " << c.mask;
+        EXPECT_EQ(got.mode, c.shortcut.mode) << c.code << " mask " << c.mask;
+    }
+}
+
 QImage testPicture(int width, int height) {
     // every column its own colour, so copies can be traced to their source column
     QImage img(width, height, QImage::Format_RGB32);

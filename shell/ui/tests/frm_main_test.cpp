@@ -12,6 +12,7 @@
 #include "shell/ui/frm_main.h"
 #include "shell/ui/frm_splash.h"
 #include "shell/ui/frm_userinfo.h"
+#include "shell/ui/help_window.h"
 #include "tests/support/fixtures.h"
 
 #include <QCheckBox>
@@ -19,11 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cmath>
 #include <memory>
@@ -66,12 +70,20 @@ class RecordingPage : public Page {
             f->setHelperSay(QStringLiteral("help %1").arg(mode_));
     }
     void Deactivate() override { log_ << QStringLiteral("deactivate %1").arg(mode_); }
+    QStringList keys; // "press K" / "release K" of every key but a modifier this page saw
     QListWidget* lstLevel() override { return list_; }
     qint16 mLevel() const override { return level_; }
     bool throwOnActivate = false;
     std::function<void()> onActivate; // runs once, in place of the help sentence
 
   protected:
+    void keyPressEvent(QKeyEvent* e) override { logKey("press", e); }
+    void keyReleaseEvent(QKeyEvent* e) override { logKey("release", e); }
+    void logKey(const char* what, const QKeyEvent* e) {
+        const int k = e->key();
+        if (k != Qt::Key_Control && k != Qt::Key_Shift && k != Qt::Key_Alt)
+            keys << QStringLiteral("%1 %2").arg(QLatin1String(what), QKeySequence(k).toString());
+    }
     void closeEvent(QCloseEvent* e) override {
         log_ << QStringLiteral("close %1").arg(mode_);
         Page::closeEvent(e);
@@ -550,6 +562,29 @@ TEST_F(FrmMainTest, FirstSizeMinimumAndCentringCountTheWindowFrame) {
     }
 }
 
+// However tall the window manager's frame, the window inside it keeps room for the whole
+// page between the bars: the page is fitted, never cut.
+TEST_F(FrmMainTest, ATallFrameStillLeavesTheWholePageInTheClientArea) {
+    for (const QMargins frame :
+         {QMargins(4, 24, 4, 4), QMargins(2, 60, 2, 10), QMargins(40, 90, 40, 30)}) {
+        SCOPED_TRACE(testing::Message() << frame.top() << " " << frame.bottom());
+        main.reset();
+        create(frame);
+        start();
+        QCoreApplication::processEvents();
+        main->resize(100, 100); // dragged as small as it goes
+        QCoreApplication::processEvents();
+        const QRect client = main->clientArea()->rect();
+        EXPECT_GE(client.height(), tw(5100));
+        EXPECT_GE(client.width(), tw(8100));
+        EXPECT_TRUE(client.contains(main->activePage()->geometry()));
+        const QSize outer =
+            main->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        EXPECT_GE(outer.width(), tw(9600));
+        EXPECT_GE(outer.height(), tw(6750));
+    }
+}
+
 TEST_F(FrmMainTest, ShownPageStaysCentredInTheClientArea) {
     start();
     // bars: 36 (mode bar) + 31 (bottom bar) high, options panel 68 wide
@@ -787,9 +822,122 @@ TEST_F(FrmMainTest, ASessionEndClosesLikeTheWindowWithoutABox) {
 
 // Exit by the Exit mode button and by the close box: same steps, same keys.
 class FrmMainExitTest : public FrmMainTest, public ::testing::WithParamInterface<bool> {};
+TEST_F(FrmMainTest, CtrlDigitsChooseTheModesBeforeThePageSeesTheKeys) {
+    start();
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int mode;
+    } cases[] = {
+        {Qt::Key_2, Qt::ControlModifier, 1},
+        {Qt::Key_7, Qt::ControlModifier, 6},
+        {Qt::Key_1, Qt::ControlModifier, 0},
+        {Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier, 4},
+        {Qt::Key_3, Qt::ControlModifier, 2},
+        {Qt::Key_3, Qt::ControlModifier, 2}, // the shown mode again restarts it
+    };
+    for (const Case& c : cases) {
+        auto* from = pageOf(main->pressedMode());
+        from->keys.clear();
+        log.clear();
+        QTest::keyPress(from, c.key, c.modifiers);
+        QTest::keyRelease(from, c.key, c.modifiers);
+        expectShown(c.mode);
+        EXPECT_EQ(log.last(), QStringLiteral("activate %1").arg(c.mode));
+        EXPECT_TRUE(from->keys.isEmpty()) << from->keys.join(u',').toStdString();
+        EXPECT_TRUE(pageOf(c.mode)->keys.isEmpty()) << c.mode;
+    }
+    // Not shortcuts: these go to the page as keys of its own.
+    auto* page = pageOf(2);
+    page->keys.clear();
+    QTest::keyClick(page, Qt::Key_8, Qt::ControlModifier);
+    QTest::keyClick(page, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(page, Qt::Key_1);
+    expectShown(2);
+    EXPECT_EQ(page->keys, QStringList({"press 8", "release 8", "press 1", "release 1", "press 1",
+                                       "release 1"}));
+}
+
+TEST_F(FrmMainTest, ModeKeysWaitWhileABoxIsOpenOverTheWindow) {
+    start();
+    QDialog box(main.get());
+    box.setModal(true);
+    box.show();
+    QTest::keyClick(pageOf(0), Qt::Key_5, Qt::ControlModifier);
+    QTest::keyClick(pageOf(0), Qt::Key_Q, Qt::ControlModifier);
+    expectShown(0);
+    EXPECT_TRUE(main->isVisible());
+    box.hide();
+    QTest::keyClick(pageOf(0), Qt::Key_5, Qt::ControlModifier);
+    expectShown(4);
+}
+
+TEST_F(FrmMainTest, F1OpensTheHelpOverThePageAndOverABox) {
+    start();
+    main->imgSelPan_Click(1);
+    int helpShown = 0;
+    QWidget* helpOwner = nullptr;
+    onNext<HelpWindow>([&](HelpWindow& h) {
+        ++helpShown;
+        helpOwner = h.parentWidget();
+        // F1 in the help itself opens no second one.
+        QTest::keyClick(h.txtHelp, Qt::Key_F1);
+        QCoreApplication::processEvents();
+    });
+    QTest::keyClick(pageOf(1), Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(helpShown, 1);
+    EXPECT_EQ(helpOwner, main.get());
+    EXPECT_TRUE(pageOf(1)->keys.isEmpty()) << pageOf(1)->keys.join(u',').toStdString();
+
+    // From a dialog of the program: the help opens over it.
+    QDialog box(main.get());
+    box.setModal(true);
+    box.show();
+    onNext<HelpWindow>([&](HelpWindow& h) {
+        ++helpShown;
+        helpOwner = h.parentWidget();
+    });
+    QTest::keyClick(&box, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(helpShown, 2);
+    EXPECT_EQ(helpOwner, &box);
+    EXPECT_TRUE(dialogs.execWithoutHandler.isEmpty())
+        << dialogs.execWithoutHandler.join(u',').toStdString();
+}
+
+// Exit by the Exit mode button, the close box and Ctrl+Q: same steps, same keys.
+enum class ExitBy { ExitButton, CloseBox, CtrlQ };
+std::string exitName(ExitBy by) {
+    switch (by) {
+    case ExitBy::ExitButton:
+        return "ExitButton";
+    case ExitBy::CloseBox:
+        return "CloseBox";
+    case ExitBy::CtrlQ:
+        return "CtrlQ";
+    }
+    return {};
+}
+
+class FrmMainExitTest : public FrmMainTest, public ::testing::WithParamInterface<ExitBy> {
+  protected:
+    void leave() {
+        switch (GetParam()) {
+        case ExitBy::ExitButton:
+            QTest::mouseClick(main->imgSelPan(7), Qt::LeftButton);
+            break;
+        case ExitBy::CloseBox:
+            main->close();
+            break;
+        case ExitBy::CtrlQ:
+            QTest::keyClick(main->activePage(), Qt::Key_Q, Qt::ControlModifier);
+            break;
+        }
+    }
+};
 
 TEST_P(FrmMainExitTest, StoresModeLevelUserAndOptionsOnce) {
-    const bool byExitButton = GetParam();
     start();
     main->imgSelPan_Click(1);
     pageOf(1)->lstLevel()->setCurrentRow(6);
@@ -797,10 +945,7 @@ TEST_P(FrmMainExitTest, StoresModeLevelUserAndOptionsOnce) {
     main->imgSelPan_Click(1);
     main->txtRecur()->setText(QStringLiteral("3"));
     log.clear();
-    if (byExitButton)
-        QTest::mouseClick(main->imgSelPan(7), Qt::LeftButton);
-    else
-        main->close();
+    leave();
     main->close(); // a second close runs nothing again
 
     EXPECT_FALSE(main->isVisible());
@@ -819,10 +964,7 @@ TEST_P(FrmMainExitTest, StoresSoundOffWithoutPlayingTheEndSound) {
     start();
     main->chkSound()->setChecked(false);
     sound.played.clear();
-    if (GetParam())
-        main->imgSelPan_Click(7);
-    else
-        main->close();
+    leave();
     EXPECT_TRUE(sound.played.isEmpty());
     EXPECT_EQ(stored(QStringLiteral("Config"), QStringLiteral("Sound")), QStringLiteral("OFF"));
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("0"));
@@ -843,10 +985,7 @@ TEST_P(FrmMainExitTest, AFailingExitWriteLeavesEveryExitValueAsItWas) {
         WriteSetting(QStringLiteral("user1"), QStringLiteral("Speed0"), QStringLiteral("99"));
     };
     refuseStoreWrites(QStringLiteral("Recur"));
-    if (GetParam())
-        main->imgSelPan_Click(7);
-    else
-        main->close();
+    leave();
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("2"));
     EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")),
               QStringLiteral("<missing>"));
@@ -867,10 +1006,9 @@ TEST_P(FrmMainExitTest, AFailingExitWriteLeavesEveryExitValueAsItWas) {
         EXPECT_TRUE(told.contains(QString::fromUtf8(what))) << what << " in " << told.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(ExitPaths, FrmMainExitTest, ::testing::Values(true, false),
-                         [](const auto& info) {
-                             return std::string(info.param ? "ExitButton" : "CloseBox");
-                         });
+INSTANTIATE_TEST_SUITE_P(ExitPaths, FrmMainExitTest,
+                         ::testing::Values(ExitBy::ExitButton, ExitBy::CloseBox, ExitBy::CtrlQ),
+                         [](const auto& info) { return exitName(info.param); });
 
 struct FakeInputEnvironment final : InputEnvironment {
     QString name;

@@ -6,9 +6,14 @@
 #include "shell/ui/frame_widgets.h"
 #include "shell/ui/frm_main.h"
 #include "shell/ui/frm_splash.h"
+#include "shell/ui/help_window.h"
 #include "tests/support/fixtures.h"
 
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <memory>
 
 namespace qs::test {
@@ -93,6 +98,25 @@ TEST_F(HighDensityTest, APageHasTwiceThePixelsAndTheLookOfItsPictureAtRatio1) {
         for (int x = 0; x < normal.width(); ++x)
             total += qAbs(qGray(normal.pixel(x, y)) - qGray(halved.pixel(x, y)));
     EXPECT_LT(double(total) / (normal.width() * normal.height()), 3.0);
+}
+
+// The help is taller than a small screen at this ratio (the offscreen screen is 400 x 400
+// logical pixels here, as a 1080-line screen is 540 at ratio 2): it shrinks to the screen,
+// window frame included, its Close button stays on it, and the guide scrolls instead.
+TEST_F(HighDensityTest, TheHelpWindowFitsTheScreenAndScrolls) {
+    const QRect available = main->screen()->availableGeometry();
+    ASSERT_LT(available.height(), HelpWindow::kWantedSize.height());
+    HelpWindow help(main.get());
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    // with the frame of its platform (the offscreen one draws a thin one)
+    const QRect outer = help.frameGeometry();
+    EXPECT_TRUE(available.contains(outer))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height() << " in "
+        << available.width() << "x" << available.height();
+    const QRect close(help.cmdClose->mapTo(&help, QPoint(0, 0)), help.cmdClose->size());
+    EXPECT_TRUE(help.rect().contains(close));
+    EXPECT_GT(help.txtHelp->verticalScrollBar()->maximum(), 0);
 }
 
 } // namespace
