@@ -296,6 +296,7 @@ TEST_F(GamePage, KeysTypedOnWhenABoxAppearsDoNotCloseIt) {
     QLineEdit typedAt; // stands for whatever has the keys while a box is open
     typedAt.show();
     QStringList seen;
+    open(); // boxes the page shows as it loads are not under test here
     dialogs.whileOpen = [&](const MsgCall& m) {
         typedAt.clear();
         QTest::keyClicks(&typedAt, QStringLiteral("ca "));
@@ -314,7 +315,6 @@ TEST_F(GamePage, KeysTypedOnWhenABoxAppearsDoNotCloseIt) {
         QTest::keyClick(&d, Qt::Key_Return); // Enter works after the grace
         EXPECT_FALSE(d.isVisible());
     });
-    open();
     choose(9);
     game().AddScore(995);
     place(1, QStringLiteral("x"));

@@ -94,11 +94,12 @@ class ProgramHome {
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.start(QStringLiteral(QS_PROGRAM), {});
     }
-    // Waits until the running copy has opened its store and taken its lock.
+    // Waits until the running copy has taken its lock (its store file is made only by the
+    // first write, which a fresh home's start picture does not make).
     bool waitUntilRunning() const {
         const QDeadlineTimer deadline(60000);
         while (!deadline.hasExpired()) {
-            if (QFile::exists(store()) && QFile::exists(store() + QStringLiteral(".lock")))
+            if (QFile::exists(store() + QStringLiteral(".lock")))
                 return true;
             QThread::msleep(50);
         }

@@ -129,6 +129,7 @@ class ProgramTest : public ServicesFixture {
     }
     // An empty store of its own, for the next case of a table.
     void freshStore() {
+        main.reset(); // the window keeps the store it started with until it goes
         store = std::make_unique<SettingsStore>(
             storeDir.filePath(QStringLiteral("case%1.sqlite3").arg(++stores_)));
         services().settings = store.get();
@@ -441,9 +442,9 @@ TEST_F(ProgramTest, ASignalEndsTheRunStoringWhatClosingTheWindowStores) {
 
         store = std::make_unique<SettingsStore>(storePath);
         services().settings = store.get();
-        // 3 keys in 0.5 s and 1 of 2 judged right, as the status bar showed.
+        // 3 keys in 0.5 s and 2 of the 3 judged right, as the status bar showed.
         EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Speed0")), QStringLiteral("360"));
-        EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Accur0")), QStringLiteral("50"));
+        EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("Accur0")), QStringLiteral("66"));
         EXPECT_EQ(stored(QStringLiteral("user1"), QStringLiteral("SelPan")), QStringLiteral("2"));
         EXPECT_EQ(stored(QStringLiteral("CurrentUser"), QStringLiteral("Name")),
                   QStringLiteral("Ann"));

@@ -295,6 +295,7 @@ TEST_F(SettingsStoreTest, AWriteWaitsForALockHeldElsewhere) {
 // store stops waiting for that lock until a write lands again.
 TEST_F(SettingsStoreTest, ALockHeldOnGivesUpSaysSoAndLandsAgainOnceReleased) {
     SettingsStore store(path());
+    ASSERT_TRUE(store.createNow()); // a store that exists, as one in use does
     ASSERT_TRUE(store.isOpen());
     int troubles = 0;
     store.setTroubleHandler([&] { ++troubles; });

@@ -820,8 +820,6 @@ TEST_F(FrmMainTest, ASessionEndClosesLikeTheWindowWithoutABox) {
     EXPECT_EQ(log.filter(QStringLiteral("save day")).size(), 1);
 }
 
-// Exit by the Exit mode button and by the close box: same steps, same keys.
-class FrmMainExitTest : public FrmMainTest, public ::testing::WithParamInterface<bool> {};
 TEST_F(FrmMainTest, CtrlDigitsChooseTheModesBeforeThePageSeesTheKeys) {
     start();
     struct Case {
